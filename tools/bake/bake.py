@@ -13,9 +13,10 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import drawings
+import sounds
 from job import BakeError, write_job
 
-RULES = {**drawings.RULES}
+RULES = {**drawings.RULES, **sounds.RULES}
 LEDGER = ".baked.json"
 SOURCE_ERRORS = (BakeError, OSError, ValueError, KeyError, SyntaxError)
 

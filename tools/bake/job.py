@@ -19,12 +19,12 @@ class Job:
     make: Callable[[Path], None]  # writes the output to the path that it is given
 
 
-def run(*command, stdin=None):
-    """Runs a tool and returns what it printed; its failure becomes a BakeError."""
+def run(*command, stdin=None, report=False):
+    """Runs a tool and returns what it printed (to stderr, if `report`); its failure becomes a BakeError."""
     result = subprocess.run([str(word) for word in command], input=stdin, capture_output=True)
     if result.returncode != 0:
         raise BakeError(f"{command[0]}: {result.stderr.decode(errors='replace').strip()}")
-    return result.stdout
+    return result.stderr if report else result.stdout
 
 
 def write_job(output, content):
