@@ -22,7 +22,10 @@ SOURCE_ERRORS = (BakeError, OSError, ValueError, KeyError, SyntaxError)
 
 
 def copy(source, root):
-    return [write_job(source.relative_to(root).as_posix(), source.read_bytes())]
+    path = source.relative_to(root)
+    # Templates are loaded by their bare names; the folders under templates/ only keep the sources tidy.
+    output = path.name if path.parts[0] == "templates" else path.as_posix()
+    return [write_job(output, source.read_bytes())]
 
 
 def plan(root, errors):

@@ -1,0 +1,56 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Calendar.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Folders.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Task.h"
+
+using Phase = Component::Phase;
+
+Engine::Engine(const EngineOptions& options) {
+    Application::Reset(options.profileFolder, options.locale);
+    Log::SetFile(options.profileFolder + "/carom.log");
+
+    std::vector<std::string> folders = options.extraResourceFolders;
+    folders.push_back(Folders::ShippedResources());
+    Resources::SetFolders(std::move(folders));
+
+    Time::Loop::Reset();
+    Calendar::SetVirtualNow(options.now);
+    Random::Seed(options.seed);
+}
+
+Engine::~Engine() {
+    Application::Quit();
+    Application::m_eventQuit.Raise();
+
+    Scenes::Clear();
+    Task::StopAll();
+    Node::FreeDestroyed();
+
+    Log::SetFile("");
+}
+
+void Engine::RunFrame(double realSeconds) {
+    Time::Loop::BeginFrame(realSeconds, Application::IsInBackground());
+
+    while (Time::Loop::NextFixedStep()) RunFixedStep();
+
+    Component::RunPhase(Phase::FirstFrame);
+    Component::RunPhase(Phase::Frame);
+    Task::ResumeThoseDueThisFrame();
+    Component::RunPhase(Phase::Animate);
+    Component::RunPhase(Phase::Layout);
+    Node::FreeDestroyed();
+}
+
+void Engine::RunFixedStep() {
+    Component::RunPhase(Phase::FirstFrame);
+    Component::RunPhase(Phase::FixedStep);
+    Task::ResumeThoseWaitingForAStep();
+}

@@ -1,0 +1,5 @@
+#include "engine/core/Ref.h"
+
+void Referable::Release(Pulse* pulse) {
+    if (--pulse->holders == 0) delete pulse;
+}
