@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Task.h"
 
@@ -33,6 +34,7 @@ Engine::~Engine() {
     Task::StopAll();
     Node::FreeDestroyed();
 
+    Prefs::Close();
     Log::SetFile("");
 }
 

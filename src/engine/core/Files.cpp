@@ -38,3 +38,10 @@ bool Files::Replace(const std::string& path, std::string_view content) {
     fs::remove(draft, error);
     return false;
 }
+
+std::string Files::UnusedPath(const std::string& path) {
+    std::error_code error;
+    std::string candidate = path;
+    for (int number = 2; fs::exists(candidate, error); ++number) candidate = path + '-' + std::to_string(number);
+    return candidate;
+}
