@@ -30,13 +30,18 @@ concept FixedArray = std::is_same_v<T, std::array<typename T::value_type, std::t
 template <class T>
 concept Optional = std::is_same_v<T, std::optional<typename T::value_type>>;
 
-/// Calls `visit(name, field)` for each field, in the listed order.
+/// Calls `visit(name, pointerToMember)` for each field, in the listed order.
+template <Record T, class Visit>
+void ForEachMember(Visit visit) {
+    [&]<template <class...> class Pack, class... Field>(Pack<Field...>) {
+        (visit(std::string_view(Field::name), Field::pointer), ...);
+    }(boost::describe::describe_members<T, boost::describe::mod_public>());
+}
+
+/// Calls `visit(name, field)` for each field of this record.
 template <class T, class Visit>
 void ForEachField(T& record, Visit visit) {
-    using Fields = boost::describe::describe_members<std::remove_const_t<T>, boost::describe::mod_public>;
-    [&]<template <class...> class Pack, class... Field>(Pack<Field...>) {
-        (visit(std::string_view(Field::name), record.*Field::pointer), ...);
-    }(Fields());
+    ForEachMember<std::remove_const_t<T>>([&](std::string_view name, auto member) { visit(name, record.*member); });
 }
 
 /// The enumerator with exactly that name, or nothing.

@@ -1,0 +1,166 @@
+#include <set>
+
+#include "util/nrbf/ByteReader.h"
+#include "util/nrbf/Format.h"
+#include "util/nrbf/Graph.h"
+
+namespace Util::Nrbf {
+namespace {
+
+/// How deep records may lie in place inside one another.
+constexpr int kMaxDepth = 16;
+
+/// Reads a stream that nobody vouches for.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : m_in(bytes), m_slotsLeft(bytes.size()) {}
+
+    Graph Read() && {
+        m_in.Require(m_in.Take<RecordType>() == RecordType::SerializedStreamHeader, "no stream header");
+        m_graph.root.id = m_in.Take<int>();
+        m_in.Take<int>();  // The headers, which only remote calls have.
+        m_in.Require(m_in.Take<int>() == kMajorVersion && m_in.Take<int>() == kMinorVersion, "an unknown version");
+        if (m_graph.root.id != 0) m_references.insert(m_graph.root.id);
+
+        for (RecordType record; (record = NextRecord()) != RecordType::MessageEnd;) ReadRecord(record, 0);
+        for (const int id : m_references) m_in.Require(m_graph.objects.contains(id), "a reference to nothing");
+        return std::move(m_graph);
+    }
+
+private:
+    /// Libraries may be announced before any record.
+    RecordType NextRecord() {
+        for (;;) {
+            const auto record = m_in.Take<RecordType>();
+            if (record != RecordType::BinaryLibrary) return record;
+            m_libraries.insert(m_in.Take<int>());
+            m_in.TakeString();
+        }
+    }
+
+    void ReadLibraryId() { m_in.Require(m_libraries.contains(m_in.Take<int>()), "an unknown library"); }
+
+    /// A run of nulls or a repeated class asks for room without spending bytes, so the whole stream has one allowance.
+    size_t Allow(int64_t count) {
+        m_in.Require(count >= 0 && static_cast<uint64_t>(count) <= m_slotsLeft, "an impossible count");
+        m_slotsLeft -= count;
+        return count;
+    }
+
+    Value ReadRecord(RecordType record, int depth) {
+        m_in.Require(depth < kMaxDepth, "nested too deeply");
+        if (record == RecordType::ObjectNull) return {};
+        if (record == RecordType::MemberPrimitiveTyped) return m_in.TakePrimitive(m_in.Take<PrimitiveType>());
+
+        const int id = m_in.Take<int>();
+        if (record == RecordType::MemberReference) {
+            m_references.insert(id);
+        } else {
+            const auto [slot, isNew] = m_graph.objects.try_emplace(id);
+            m_in.Require(isNew, "an id used twice");
+            ReadObject(record, slot->second, depth + 1);
+        }
+        return Reference{id};
+    }
+
+    void ReadObject(RecordType record, Object& object, int depth) {
+        switch (record) {
+            case RecordType::BinaryObjectString:
+                object.kind = Object::Kind::String;
+                object.text = m_in.TakeString();
+                return;
+            case RecordType::ClassWithId: return ReadInstance(object, ReadKnownLayout(), depth);
+            case RecordType::ClassWithMembersAndTypes:
+                return ReadInstance(object, ReadLayout(BinaryType::Class), depth);
+            case RecordType::SystemClassWithMembersAndTypes:
+                return ReadInstance(object, ReadLayout(BinaryType::SystemClass), depth);
+            case RecordType::BinaryArray:
+            case RecordType::ArraySinglePrimitive:
+            case RecordType::ArraySingleObject:
+            case RecordType::ArraySingleString: return ReadArray(record, object, depth);
+            default: m_in.Require(false, "an unexpected record");
+        }
+    }
+
+    Type ReadType(BinaryType kind) {
+        m_in.Require(kind <= BinaryType::PrimitiveArray, "an unknown type");
+        Type type{kind};
+        if (kind == BinaryType::Primitive || kind == BinaryType::PrimitiveArray)
+            type.primitive = m_in.Take<PrimitiveType>();
+        if (kind == BinaryType::SystemClass || kind == BinaryType::Class) type.name = m_in.TakeString();
+        if (kind == BinaryType::Class) ReadLibraryId();
+        return type;
+    }
+
+    std::shared_ptr<const Layout> ReadLayout(BinaryType kind) {
+        Layout layout{{kind, m_in.TakeString()}};
+        layout.members.resize(Allow(m_in.Take<int>()));
+        for (Member& member : layout.members) member.name = m_in.TakeString();
+        for (Member& member : layout.members) member.type.kind = m_in.Take<BinaryType>();
+        for (Member& member : layout.members) member.type = ReadType(member.type.kind);
+        if (kind == BinaryType::Class) ReadLibraryId();
+        return std::make_shared<Layout>(std::move(layout));
+    }
+
+    std::shared_ptr<const Layout> ReadKnownLayout() {
+        const auto first = m_graph.objects.find(m_in.Take<int>());
+        m_in.Require(
+            first != m_graph.objects.end() && first->second.kind == Object::Kind::Instance && first->second.layout,
+            "an instance of an undescribed class");
+        return first->second.layout;
+    }
+
+    void ReadInstance(Object& object, std::shared_ptr<const Layout> layout, int depth) {
+        object.layout = std::move(layout);
+        const std::vector<Member>& members = object.layout->members;
+        ReadValues(
+            object, Allow(std::ssize(members)), depth, [&](size_t index) -> auto& { return members[index].type; });
+    }
+
+    void ReadArray(RecordType record, Object& object, int depth) {
+        if (record == RecordType::BinaryArray)
+            m_in.Require(m_in.Take<uint8_t>() == kSingleArray && m_in.Take<int>() == 1, "an array of another shape");
+        const size_t length = Allow(m_in.Take<int>());
+        BinaryType items = record == RecordType::ArraySinglePrimitive ? BinaryType::Primitive : BinaryType::Object;
+        if (record == RecordType::BinaryArray) items = m_in.Take<BinaryType>();
+
+        object.kind = Object::Kind::Array;
+        object.layout = std::make_shared<Layout>(Layout{ReadType(items)});
+        ReadValues(
+            object, length, depth, [&](size_t) -> auto& { return object.layout->type; });
+    }
+
+    template <class TypeAt>
+    void ReadValues(Object& object, size_t count, int depth, TypeAt typeAt) {
+        object.values.resize(count);
+        for (size_t index = 0; index < count;) {
+            if (const Type& type = typeAt(index); type.kind == BinaryType::Primitive) {
+                object.values[index++] = m_in.TakePrimitive(type.primitive);
+                continue;
+            }
+            const RecordType record = NextRecord();
+            if (record == RecordType::ObjectNullMultiple256 || record == RecordType::ObjectNullMultiple) {
+                const size_t run =
+                    record == RecordType::ObjectNullMultiple ? m_in.Take<uint32_t>() : m_in.Take<uint8_t>();
+                m_in.Require(run > 0 && run <= count - index, "a run of nulls that does not fit");
+                index += run;
+            } else {
+                object.values[index++] = ReadRecord(record, depth);
+            }
+        }
+    }
+
+    ByteReader m_in;
+    size_t m_slotsLeft;
+    Graph m_graph;
+    std::set<int> m_libraries;
+    std::set<int> m_references;
+};
+
+}  // namespace
+
+Graph Read(std::string_view bytes) {
+    return Reader(bytes).Read();
+}
+
+}  // namespace Util::Nrbf
