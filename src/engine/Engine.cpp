@@ -6,7 +6,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Task.h"
@@ -15,6 +17,7 @@ using Phase = Component::Phase;
 
 Engine::Engine(const EngineOptions& options) {
     Application::Reset(options.profileFolder, options.locale);
+    Device::ForgetRequests();
     Log::SetFile(options.profileFolder + "/carom.log");
 
     std::vector<std::string> folders = options.extraResourceFolders;
@@ -35,11 +38,13 @@ Engine::~Engine() {
     Node::FreeDestroyed();
 
     Prefs::Close();
+    Http::Shutdown();
     Log::SetFile("");
 }
 
 void Engine::RunFrame(double realSeconds) {
     Time::Loop::BeginFrame(realSeconds, Application::IsInBackground());
+    Http::Poll();
 
     while (Time::Loop::NextFixedStep()) RunFixedStep();
 

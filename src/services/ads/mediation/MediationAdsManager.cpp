@@ -1,0 +1,43 @@
+#include "services/ads/mediation/MediationAdsManager.h"
+
+#include "services/ads/AdsSetting.h"
+#include "services/analytics/AnalyticsManager.h"
+
+void MediationAdsManager::Init(Callbacks callbacks) {
+    m_callbacks = std::move(callbacks);
+    m_impressionListener = m_service.m_eventImpression.Subscribe(ImpressionSuccessEvent);
+    m_startListener = m_service.m_eventStarted.Subscribe([this] { CallbackInit(); });
+    m_service.StartService(AdsSetting::Load().appKey);
+}
+
+Subscription MediationAdsManager::AddEventChangeRewardState(REWARD_AD_TYPE, Event<REWARD_AD_STATE>::Handler onChange) {
+    return m_reward.AddChangeState(std::move(onChange));
+}
+
+void MediationAdsManager::RemoveEventChangeRewardState(REWARD_AD_TYPE, Subscription& subscription) {
+    m_reward.RemoveChangeState(subscription);
+}
+
+void MediationAdsManager::CallbackInit() {
+    if (AdsSetting::Load().IsEnableLog) m_service.ValidateIntegration();
+    InitBanner();
+    InitInterstitial();
+    InitReward();
+    Call(m_callbacks.onInitComplete);
+}
+
+void MediationAdsManager::InitBanner() {
+    m_banner.Init(m_callbacks.waitForAction);
+}
+
+void MediationAdsManager::InitInterstitial() {
+    m_interstitial.Init(m_callbacks.onOpenInterstitial, m_callbacks.onCloseInterstitial, m_callbacks.waitForAction);
+}
+
+void MediationAdsManager::InitReward() {
+    m_reward.Init(m_callbacks.onOpenReward, m_callbacks.onCloseReward, m_callbacks.onCompleteReward);
+}
+
+void MediationAdsManager::ImpressionSuccessEvent(const ImpressionData* data) {
+    AnalyticsManager::Instance().ImpressionSuccessEvent(data);
+}
