@@ -50,6 +50,11 @@ public:
     }
 
     void Raise(Arguments... arguments) const {
+        // Contacts are raised by the hundred, mostly to one handler, and that takes no copy of the list.
+        if (m_slots.size() == 1) {
+            if (const auto only = m_slots.front(); only->isLive) only->handler(arguments...);
+            return;
+        }
         const auto slots = m_slots;
         for (const auto& slot : slots) {
             if (slot->isLive) slot->handler(arguments...);
