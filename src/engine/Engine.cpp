@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -36,6 +37,7 @@ Engine::~Engine() {
     Scenes::Clear();
     Task::StopAll();
     Node::FreeDestroyed();
+    Audio::Close();
 
     Prefs::Close();
     Http::Shutdown();

@@ -57,7 +57,9 @@ bool Application::IsMinimised() {
 }
 
 void Application::SetMinimised(bool isMinimised) {
+    if (g_state.isMinimised == isMinimised) return;
     SetReasonForBackground(g_state.isMinimised, isMinimised);
+    m_eventChangeMinimised.Raise(isMinimised);
 }
 
 void Application::SetCovered(bool isCovered) {

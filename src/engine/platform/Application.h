@@ -13,6 +13,7 @@ inline Event<> m_eventPause;
 inline Event<> m_eventWillResume;
 inline Event<> m_eventResume;
 inline Event<bool> m_eventChangeFocus;
+inline Event<bool> m_eventChangeMinimised;
 /// The last thing that happens while the game is whole.
 inline Event<> m_eventQuit;
 
