@@ -1,0 +1,39 @@
+#include "data/controllers/SettingController.h"
+
+#include "data/controllers/Controller.h"
+#include "data/save/Save.h"
+#include "data/views/Data.h"
+
+namespace Controller::Setting {
+
+using Data::Setting::Saved;
+
+void ChangeLanguage() {
+    LANGUAGE_TYPE& language = Saved().language;
+    language = language == LANGUAGE_TYPE::TR ? LANGUAGE_TYPE::EN
+                                             : static_cast<LANGUAGE_TYPE>(static_cast<int>(language) + 1);
+    m_eventChangeLanguage.Raise();
+}
+
+void ChangeBGM() {
+    Saved().EnableBGM = !Saved().EnableBGM;
+    m_eventChangeBGM.Raise();
+}
+
+void ChangeSFX() {
+    Saved().EnableSFX = !Saved().EnableSFX;
+    m_eventChangeSFX.Raise();
+}
+
+std::string SaveCloudData() {
+    return Save::GetCloudSaveData();
+}
+
+bool LoadCloudData(std::string_view saveData) {
+    if (!Save::LoadCloud(saveData)) return false;
+    Data::RebuildViews();
+    Controller::Init();
+    return true;
+}
+
+}  // namespace Controller::Setting
