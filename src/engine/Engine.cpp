@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Folders.h"
@@ -28,6 +29,7 @@ Engine::Engine(const EngineOptions& options) {
     Time::Loop::Reset();
     Calendar::SetVirtualNow(options.now);
     Random::Seed(options.seed);
+    m_physics = std::make_unique<PhysicsWorld>();
 }
 
 Engine::~Engine() {
@@ -61,5 +63,6 @@ void Engine::RunFrame(double realSeconds) {
 void Engine::RunFixedStep() {
     Component::RunPhase(Phase::FirstFrame);
     Component::RunPhase(Phase::FixedStep);
+    PhysicsWorld::Get().Step();
     Task::ResumeThoseWaitingForAStep();
 }

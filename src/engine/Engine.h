@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
+
+class PhysicsWorld;
 
 /// All that a run takes from outside. The same options and the same input give the same run.
 struct EngineOptions {
@@ -38,4 +41,7 @@ public:
     void RunFrame(double realSeconds = kVirtualFrame);
     /// OnFixedStep; physics and contacts; the routines that wait for a step.
     static void RunFixedStep();
+
+private:
+    std::unique_ptr<PhysicsWorld> m_physics;
 };

@@ -41,4 +41,5 @@ struct Affine {
     Affine operator*(const Affine& inner) const {
         return {Vector(inner.xAxis), Vector(inner.yAxis), Point(inner.origin)};
     }
+    bool operator==(const Affine&) const = default;
 };
