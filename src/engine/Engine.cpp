@@ -11,9 +11,13 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Atlas.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Task.h"
+#include "engine/text/Font.h"
 
 using Phase = Component::Phase;
 
@@ -30,6 +34,10 @@ Engine::Engine(const EngineOptions& options) {
     Calendar::SetVirtualNow(options.now);
     Random::Seed(options.seed);
     m_physics = std::make_unique<PhysicsWorld>();
+    Screen::SetWindowSize(options.screenSize);
+    Input::Reset();
+    Atlas::Clear();
+    Font::SetLanguage("en");
 }
 
 Engine::~Engine() {
@@ -48,6 +56,7 @@ Engine::~Engine() {
 
 void Engine::RunFrame(double realSeconds) {
     Time::Loop::BeginFrame(realSeconds, Application::IsInBackground());
+    Input::BeginFrame();
     Http::Poll();
 
     while (Time::Loop::NextFixedStep()) RunFixedStep();

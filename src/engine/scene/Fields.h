@@ -37,6 +37,8 @@ struct Field {
     /// For a link: gives false when the node has no component of the field's class, or the place is not free.
     bool (*link)(void* address, Node& node, int place) = nullptr;
     bool (*isLinked)(const void* address) = nullptr;
+    /// For a link: the node that it, or that place of its list, refers to; or nothing.
+    Node* (*target)(const void* address, int place) = nullptr;
 };
 
 template <class T>
@@ -66,6 +68,13 @@ struct SingleLink : std::true_type {
         return IsBound(field);
     }
     static bool IsBound(const Holder& field) { return static_cast<Target*>(field) != nullptr; }
+    static Node* NodeOf(const Holder& field, int) {
+        if constexpr (std::is_same_v<Target, Node>) {
+            return field;
+        } else {
+            return field ? &field->GetNode() : nullptr;
+        }
+    }
 };
 
 template <class List>
@@ -77,6 +86,9 @@ struct ListLink : std::true_type {
         while (place == Field::kNextPlace && index < list.size() && Item::IsBound(list[index])) ++index;
         if constexpr (requires { list.resize(0); }) list.resize(std::max(list.size(), index + 1));
         return index < list.size() && Item::Bind(list[index], node, place);
+    }
+    static Node* NodeOf(const List& list, int place) {
+        return place >= 0 && place < std::ssize(list) ? Item::NodeOf(list[place], 0) : nullptr;
     }
     static bool IsBound(const List& list) {
         return !list.empty() && std::all_of(list.begin(), list.end(), Item::IsBound);
@@ -108,6 +120,7 @@ Field Describe(std::string_view name, T& member) {
     if constexpr (Link<T>::value) {
         field.link = [](void* to, Node& node, int place) { return Link<T>::Bind(*static_cast<T*>(to), node, place); };
         field.isLinked = [](const void* to) { return Link<T>::IsBound(*static_cast<const T*>(to)); };
+        field.target = [](const void* to, int place) { return Link<T>::NodeOf(*static_cast<const T*>(to), place); };
     } else {
         field.read = [](void* to, const Json& json) { ReadValue(json, *static_cast<T*>(to)); };
     }

@@ -132,6 +132,8 @@ public:
     // ---- The rectangle
 
     Vec2 Size() const;
+    /// True when nothing has given it a size: neither SetSize nor anchors that stretch.
+    bool IsSizeless() const { return m_size == Vec2(0) && m_anchorMin == m_anchorMax; }
     /// Along an axis whose anchors are apart, `size` is added to their distance.
     void SetSize(Vec2 size);
     void SetWidth(float width) { SetSize({width, m_size.y}); }

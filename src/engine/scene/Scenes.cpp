@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/render/Atlas.h"
 #include "engine/scene/Template.h"
 
 namespace {
@@ -21,6 +22,7 @@ void DestroyTopLevel(bool includingKept) {
 
 bool Scenes::Load(std::string_view name) {
     DestroyTopLevel(/*includingKept=*/false);
+    Atlas::Clear();
     g_currentName = name;
     return Instantiate(name) != nullptr;
 }

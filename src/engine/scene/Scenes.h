@@ -8,7 +8,8 @@
 /// The scene on show: the template of that name, and whatever has been put at the top level since.
 namespace Scenes {
 
-/// Destroys every top-level node that is not kept across scenes, then builds the scene. False when that fails.
+/// Destroys every top-level node that is not kept across scenes, frees the textures, then builds the scene.
+/// False when that fails.
 bool Load(std::string_view name);
 const std::string& CurrentName();
 

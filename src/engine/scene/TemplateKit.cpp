@@ -53,7 +53,7 @@ void MergeComponent(Json& node, const std::string& className, const Json& values
         return;
     }
     if (!node.contains(className)) node[className] = Json::object();
-    node[className].update(values);
+    node[className].update(values, /*merge_objects=*/true);
 }
 
 void AppendChildren(Json& node, const Json& children, int depth) {

@@ -1,0 +1,79 @@
+#include "engine/render/Sprite.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace {
+
+constexpr float kBakeScale = 2;
+// Texels to a window pixel beyond which the next reduction is used. Large pictures trade a little sharpness for memory.
+constexpr float kMostTexels = 2.3f;
+constexpr float kMostTexelsWhenLarge = 1.7f;
+
+}  // namespace
+
+const Sprite* Sprite::Find(std::string_view path) {
+    static Resources::Cache<Sprite> sprites;
+    return sprites.Get(path, Load);
+}
+
+std::unique_ptr<Sprite> Sprite::Load(std::string_view path) {
+    const std::optional<std::string> file = Resources::Find(path, ".png");
+    if (!file) return nullptr;
+    const std::optional<IVec2> pixels = Bitmap::SizeOfPng(*file);
+    if (!pixels) {
+        Log::Error("{}: not a PNG picture", path);
+        return nullptr;
+    }
+
+    auto sprite = std::make_unique<Sprite>();
+    sprite->m_path = path;
+    sprite->m_file = *file;
+    sprite->m_size = Vec2(*pixels) / kBakeScale;
+    sprite->m_isLarge = Atlas::IsLarge(*pixels);
+    if (const auto facts = Resources::Find(path, ".sprite")) {
+        try {
+            sprite->ReadFacts(Json::parse(Files::Read(*facts).value_or("")));
+        } catch (const std::exception& error) {
+            Log::Error("{}: {}", path, error.what());
+        }
+    }
+    return sprite;
+}
+
+void Sprite::ReadFacts(const Json& facts) {
+    if (Vec2 pivot; ReadMember(facts, "pivot", pivot)) m_pivot = {pivot.x / m_size.x, 1 - pivot.y / m_size.y};
+    if (std::vector<float> slice; ReadMember(facts, "slice", slice)) {
+        if (slice.size() != 4) throw ContentError("a slice is left, top, right and bottom");
+        m_borders = {{slice[0], slice[3]}, {slice[2], slice[1]}};
+    }
+}
+
+const AtlasRegion& Sprite::Region(float zoom) const {
+    const float most = m_isLarge ? kMostTexelsWhenLarge : kMostTexels;
+    int level = 0;
+    for (float texels = kBakeScale; texels > most * zoom && level < kLevelCount - 1; texels /= 2) ++level;
+
+    AtlasRegion& region = m_levels[level];
+    if (region.IsValid()) return region;
+    std::optional<Bitmap> picture = Bitmap::LoadPng(m_file);
+    if (!picture) {
+        Log::Error("{}: the picture is damaged", m_path);
+        picture.emplace(IVec2(1));
+    }
+    for (int i = 0; i < level; ++i) picture = picture->Halved();
+    picture->BleedColors();
+    return region = Atlas::Add(*picture);
+}
+
+void ReadValue(const Json& json, const Sprite*& sprite) {
+    sprite = nullptr;
+    if (json.is_null()) return;
+    std::string path;
+    ReadValue(json, path);
+    sprite = Sprite::Find(path);
+    if (!sprite) throw ContentError(fmt::format("there is no sprite \"{}\"", path));
+}
