@@ -3,9 +3,11 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/ProfileLock.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
@@ -18,6 +20,7 @@ int Play(const EngineOptions& options) {
     Engine engine(options);
     window = Window::Open("Carom Caper", "AppIcon");
     if (!window) return EXIT_FAILURE;
+    Audio::Open();
     Screen::SetWindowSize(window->SizeInPixels());
 
     if (!Scenes::Load("SceneIntro")) return EXIT_FAILURE;
@@ -42,6 +45,11 @@ int main(int argc, char** argv) {
     if (options.profileFolder.empty()) options.profileFolder = Folders::UserData("Thornvale", "CaromCaper");
     if (options.profileFolder.empty()) {
         Log::Error("There is no folder to keep the progress in; name one with --profile");
+        return EXIT_FAILURE;
+    }
+    const ProfileLock lock(options.profileFolder);
+    if (lock.IsTakenByAnother()) {
+        Log::Error("Carom Caper is already running on the profile {}", options.profileFolder);
         return EXIT_FAILURE;
     }
     return Play(options);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Calendar.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Text.h"
@@ -29,6 +30,14 @@ Vec2 PointOf(const Arguments& arguments) {
 
 const Word kAllowErrors(
     "allow-errors", [](Play& play, const Arguments&) { play.AllowErrors(); }, Word::When::Anytime);
+const Word kPref(
+    "pref",
+    [](Play& play, const Arguments& arguments) {
+        if (play.HasBooted()) throw PlayFailure("pref must come before all other commands");
+        Prefs::SetString(arguments.Text(0), arguments.Rest(1));
+    },
+    Word::When::Anytime);
+
 const Word kRestart("restart", [](Play& play, const Arguments&) { play.Restart(); });
 const Word kWait("wait", [](Play& play, const Arguments& arguments) { play.RunSeconds(arguments.Number(0)); });
 

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/platform/Folders.h"
+#include "engine/platform/ProfileLock.h"
 #include "playtest/Script.h"
 
 int main(int argc, char** argv) {
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
 
     const TemporaryFolder temporaryProfile;
     if (options.profileFolder.empty()) options.profileFolder = temporaryProfile.Path();
+    const ProfileLock lock(options.profileFolder);
+    if (lock.IsTakenByAnother()) return refuse("Carom Caper is already running on that profile");
     Play play(options, firstScene);
     return Script::Run(play, script == "-" ? std::cin : file) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -37,6 +38,11 @@ IVec2 SizeForDesktop() {
 bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+const DrawList& RenderSmoothly(SceneRenderer& renderer) {
+    const Physics::BetweenSteps smooth;
+    return renderer.Render();
 }
 
 }  // namespace
@@ -113,7 +119,7 @@ void Window::Run(Engine& engine) {
 
         const Clock::time_point now = Clock::now();
         engine.RunFrame(Duration(now - std::exchange(lastFrame, now)).count());
-        Show(renderer.Render());
+        Show(RenderSmoothly(renderer));
         std::this_thread::sleep_until(now + Duration(FrameSeconds() * kShareOfFrameSlept));
     }
 }

@@ -6,6 +6,8 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/Log.h"
+
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -46,7 +48,9 @@ bool Bitmap::SavePng(const std::string& file) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(m_pixels.data()), m_size.x, m_size.y,
                                                              32, m_size.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
-    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    if (surface && IMG_SavePNG(surface.get(), file.c_str()) == 0) return true;
+    Log::Error("Cannot write {}: {}", file, SDL_GetError());
+    return false;
 }
 
 Bitmap Bitmap::Halved() const {

@@ -31,7 +31,8 @@ public:
     static std::optional<Bitmap> LoadPng(const std::string& file);
     /// Reads only the file's header.
     static std::optional<IVec2> SizeOfPng(const std::string& file);
-    [[nodiscard]] bool SavePng(const std::string& file) const;
+    /// Gives false after logging the path and the reason.
+    bool SavePng(const std::string& file) const;
 
     IVec2 Size() const { return m_size; }
     Pixel& At(int x, int y) { return m_pixels[static_cast<size_t>(y) * m_size.x + x]; }

@@ -1,7 +1,7 @@
 #include "services/share/ShareManager.h"
 
 #include "engine/platform/Application.h"
-#include "engine/platform/Bitmap.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Singleton.h"
 #include "services/share/ShareAndroidClass.h"
 #include "services/share/ShareClipboardClass.h"

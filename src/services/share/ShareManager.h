@@ -5,7 +5,7 @@
 
 #include "services/share/IShare.h"
 
-struct Bitmap;
+class Bitmap;
 
 /// Shares a text or a picture by the platform's own means.
 class ShareManager {
