@@ -43,6 +43,7 @@ SkeletonData::Bone ReadBone(const Json& json, const SkeletonData& data) {
     ReadValue(json.at("name"), bone.name);
     ReadMember(json, "pos", bone.position);
     ReadMember(json, "upright", bone.isUpright);
+    ReadMember(json, "snap", bone.snaps);
     if (std::string parent; ReadMember(json, "parent", parent)) bone.parent = data.BoneIndex(parent);
     return bone;
 }

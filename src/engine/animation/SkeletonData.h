@@ -17,6 +17,8 @@ struct SkeletonData {
         Vec2 position{0};
         /// It follows its parent's place but not its turning, like a glass in a hand.
         bool isUpright = false;
+        /// It takes up a new animation at once, with no fade: an effect must not fly in from where it rested unseen.
+        bool snaps = false;
     };
     /// A place for one sprite on a bone.
     struct Slot {
