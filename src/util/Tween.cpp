@@ -1,5 +1,6 @@
 #include "util/Tween.h"
 
+#include "engine/ui/Image.h"
 #include "util/Playback.h"
 
 namespace Util::Tween {
@@ -8,8 +9,9 @@ using namespace Playback;
 
 namespace {
 
-auto Setter(Ref<Node> target, void (Node::*set)(Vec3)) {
-    return [target, set](Vec3 value) {
+template <class Value, class Target, class Owner>
+auto Setter(Ref<Target> target, void (Owner::*set)(Value)) {
+    return [target, set](Value value) {
         if (target) (*target.*set)(value);
         return target != nullptr;
     };
@@ -46,12 +48,12 @@ Routine TweenRotate(Ref<Node> target, Vec3 start, Vec3 end, float time, Easing e
 }
 
 Routine TweenScale(Ref<Node> target, Vec3 start, Vec3 end, float time, Easing easing, Action onComplete) {
-    return TweenVector(Setter(target, &Node::SetScale), start, end, time, easing, onComplete);
+    return TweenVector(Setter<Vec3>(target, &Node::SetScale), start, end, time, easing, onComplete);
 }
 
 Routine TweenScalePingPong(Ref<Node> target, Vec3 start, Vec3 end, float time, bool isLoop, Easing easing,
                            Action onComplete) {
-    return PingPong(Setter(target, &Node::SetScale), start, end, time, Periods(isLoop), easing, onComplete);
+    return PingPong(Setter<Vec3>(target, &Node::SetScale), start, end, time, Periods(isLoop), easing, onComplete);
 }
 
 Routine TweenColor(Color start, Color end, float time, OnColor onChange, Action onComplete) {
@@ -60,6 +62,10 @@ Routine TweenColor(Color start, Color end, float time, OnColor onChange, Action 
 
 Routine TweenColor(Color start, Color end, float time, Easing easing, Action onComplete, OnColor onChange) {
     return Animate({time}, Eased(start, end, easing), end, Report(onChange), onComplete);
+}
+
+Routine TweenColorUIImage(Ref<Image> target, Color start, Color end, float time, Easing easing, Action onComplete) {
+    return Animate({time}, Eased(start, end, easing), end, Setter(target, &Image::SetColor), onComplete);
 }
 
 Routine TweenColorPingPong(Color start, Color end, float time, bool isLoop, Easing easing, Action onComplete,

@@ -4,6 +4,8 @@
 #include "engine/scene/Node.h"
 #include "util/Easing.h"
 
+class Image;
+
 /// Routines that take a value from `start` to `end` in `time` seconds: `Start(Util::Tween::TweenScale(…))`.
 ///
 /// The first value is already one frame into the tween; the exact end and `onComplete` come one frame after the last
@@ -23,6 +25,8 @@ Routine TweenScalePingPong(Ref<Node> target, Vec3 start, Vec3 end, float time, b
 /// Linear.
 Routine TweenColor(Color start, Color end, float time, OnColor onChange, Action onComplete = {});
 Routine TweenColor(Color start, Color end, float time, Easing easing, Action onComplete, OnColor onChange);
+Routine TweenColorUIImage(Ref<Image> target, Color start, Color end, float time, Easing easing = {},
+                          Action onComplete = {});
 Routine TweenColorPingPong(Color start, Color end, float time, bool isLoop, Easing easing, Action onComplete,
                            OnColor onChange);
 Routine TweenColorPingPong(Color start, Color end, float time, int loopCount, Easing easing, Action onComplete,
