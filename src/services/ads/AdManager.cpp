@@ -1,5 +1,6 @@
 #include "services/ads/AdManager.h"
 
+#include "data/controllers/UserController.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Fields.h"
@@ -111,7 +112,8 @@ void AdManager::CallbackWaitAction(float waitTime, Action waitAction) {
     Start(WaitAction(waitTime, std::move(waitAction)));
 }
 
-void AdManager::ReportFullScreen([[maybe_unused]] bool isOpen, const Action& action) {
+void AdManager::ReportFullScreen(bool isOpen, const Action& action) {
+    Controller::User::SystemPause(isOpen);
     AddCallbackEvent(action);
 }
 

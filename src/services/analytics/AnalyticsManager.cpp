@@ -1,5 +1,6 @@
 #include "services/analytics/AnalyticsManager.h"
 
+#include "data/views/SpyData.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Singleton.h"
@@ -17,7 +18,7 @@ constexpr char kFirstOpenKey[] = "firstOpen";
 template <class T>
 std::string Describe(const T& argument) {
     if constexpr (std::is_same_v<T, SpyData>) {
-        return "spy";
+        return argument.name;
     } else if constexpr (std::is_pointer_v<T>) {
         return argument ? argument->adUnit : "nothing";
     } else if constexpr (std::is_enum_v<T>) {

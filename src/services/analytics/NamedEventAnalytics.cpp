@@ -5,9 +5,11 @@
 #include <fmt/core.h>
 
 #include "data/enums/ItemEnums.h"
+#include "data/views/SpyData.h"
 
 namespace {
 
+constexpr int kIndexBeforeFirstMan = 10;
 constexpr int kMilestoneLevels[] = {1,   5,   10,  15,  20,  30,  40,  50,  60,  70,  80,  100, 125,
                                     150, 200, 250, 300, 350, 400, 450, 500, 600, 700, 800, 900, 1000};
 
@@ -21,7 +23,10 @@ void NamedEventAnalytics::PlaceComplete(int place) {
     Send(fmt::format("place_{:02}", place));
 }
 
-void NamedEventAnalytics::GetSpy(const SpyData&) {}
+void NamedEventAnalytics::GetSpy(const SpyData& spy) {
+    Send(spy.gender == GENDER::MALE ? fmt::format("spy_man{:02}", spy.index - kIndexBeforeFirstMan)
+                                    : fmt::format("spy_girl{:02}", spy.index + 1));
+}
 
 void NamedEventAnalytics::StageClear(int level) {
     if (IsSendEventClearLevel(level)) Send(fmt::format("stage_{}", level));

@@ -1,5 +1,6 @@
 #include "services/ads/mediation/MediationInterstitial.h"
 
+#include "data/controllers/UserController.h"
 #include "services/ads/AdManager.h"
 
 void MediationInterstitial::Init(Action onOpen, Action onClose, WaitForAction waitForAction) {
@@ -39,6 +40,7 @@ void MediationInterstitial::OnReport(const AdReport& report) {
 }
 
 void MediationInterstitial::OnOpen() {
+    Controller::User::AddShowAdsCount(true);
     Call(m_onOpen);
 }
 

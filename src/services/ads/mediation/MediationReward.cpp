@@ -1,5 +1,7 @@
 #include "services/ads/mediation/MediationReward.h"
 
+#include "data/controllers/UserController.h"
+
 void MediationReward::Init(Action onOpen, Action onClose, Action onComplete) {
     m_onOpen = std::move(onOpen);
     m_onClose = std::move(onClose);
@@ -31,5 +33,6 @@ void MediationReward::OnReport(const AdReport& report) {
 }
 
 void MediationReward::CallbackRewarded() {
+    Controller::User::AddShowAdsCount(false);
     Call(m_onComplete);
 }

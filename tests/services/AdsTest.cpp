@@ -1,0 +1,207 @@
+#include "data/views/UserData.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/house/HouseAdService.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/support/ServicesTest.h"
+
+using Fault = HouseAdService::Fault;
+
+namespace {
+
+constexpr auto kBanner = BANNER_TYPE::NORMAL;
+constexpr auto kInterstitial = INTERSTITIAL_TYPE::NORMAL;
+constexpr auto kReward = REWARD_AD_TYPE::NORMAL;
+
+class AdsTest : public ServicesTest {
+protected:
+    static AdManager& Ads() { return AdManager::Instance(); }
+    static HouseAdService& House() { return HouseAdService::Instance(); }
+
+    void Boot(Fault fault = Fault::None) {
+        AnalyticsManager::Instance().Init();
+        House().SetFault(fault);
+        Ads().Init();
+        RunFrames(2);
+    }
+    Action Note(const char* what) {
+        return [this, what] { m_heard.push_back(what); };
+    }
+    void ShowReward() { Ads().ShowReward(kReward, Note("open"), Note("close"), Note("reward")); }
+    void ShowInterstitial() { Ads().ShowInterstitial(kInterstitial, Note("open"), Note("close")); }
+    Lines TakeHeard() { return std::exchange(m_heard, {}); }
+
+    Lines m_heard;
+};
+
+TEST_F(AdsTest, ARewardedCardCallsBackAFrameLaterAndInOrder) {
+    Boot();
+    Time::SetScale(0);
+    ShowReward();
+    EXPECT_TRUE(Application::IsInBackground());
+    EXPECT_FALSE(Ads().GetDonShowPause());
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    RunFrames();
+    EXPECT_THAT(TakeHeard(), ElementsAre("open"));
+
+    RunSeconds(3.1);
+    House().Dismiss();
+    EXPECT_FALSE(Application::IsInBackground());
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    RunFrames();
+    EXPECT_THAT(TakeHeard(), ElementsAre("reward", "close"));
+    EXPECT_EQ(Ads().GetRewardState(kReward), REWARD_AD_STATE::LOAD_SUCCESS);
+}
+
+TEST_F(AdsTest, ARewardedCardThatIsSkippedPaysNothing) {
+    Boot();
+    ShowReward();
+    RunSeconds(2.9);
+    House().Dismiss();
+    RunSeconds(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("open", "close"));
+}
+
+TEST_F(AdsTest, AnInterstitialStaysASecondAndTheNextOneLoads) {
+    Boot();
+    ShowInterstitial();
+    RunSeconds(0.9);
+    House().Dismiss();
+    RunSeconds(0.2);
+    EXPECT_THAT(TakeHeard(), ElementsAre("open"));
+
+    House().Dismiss();
+    EXPECT_EQ(Ads().GetInsterstitialState(kInterstitial), INTERSTITIAL_STATE::LOADING);
+    RunFrames();
+    EXPECT_THAT(TakeHeard(), ElementsAre("close"));
+    EXPECT_EQ(Ads().GetInsterstitialState(kInterstitial), INTERSTITIAL_STATE::LOAD_SUCCESS);
+}
+
+TEST_F(AdsTest, ViewsAndImpressionsAreReported) {
+    if (CAROM_DEVELOPER) GTEST_SKIP() << "A developer's build has no analytics back-ends";
+    Boot();
+    EXPECT_THAT(TakeEvents("mobile"), ElementsAre("af_ad_view")) << "The banner's load";
+    ShowInterstitial();
+    EXPECT_THAT(TakeEvents("mobile"), ElementsAre("af_ad_view", HasSubstr(R"("ad_unit_name":"interstitial")")));
+    RunSeconds(1.1);
+    House().Dismiss();
+
+    ShowReward();
+    EXPECT_THAT(TakeEvents("mobile"), ElementsAre(HasSubstr(R"("ad_unit_name":"rewarded")")));
+    RunSeconds(3.1);
+    House().Dismiss();
+    EXPECT_THAT(TakeEvents("mobile"), ElementsAre("af_ad_view"));
+    EXPECT_EQ(Data::User::Saved().showInterstitilAdsCount, 1);
+    EXPECT_EQ(Data::User::Saved().showRewardAdsCount, 1);
+}
+
+TEST_F(AdsTest, BeforeTheServiceStartsOnlyAnInterstitialAnswers) {
+    Boot(Fault::NeverStarts);
+    EXPECT_EQ(Ads().GetBannerState(kBanner), BANNER_STATE::NONE);
+    EXPECT_EQ(Ads().GetRewardState(kReward), REWARD_AD_STATE::NONE);
+    ShowInterstitial();
+    EXPECT_THAT(TakeHeard(), ElementsAre("open", "close"));
+    ShowReward();
+    RunSeconds(1);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
+TEST_F(AdsTest, WithNothingToShowRequestsAreAnsweredAtOnce) {
+    Boot();
+    std::vector<REWARD_AD_STATE> states;
+    const Subscription subscription =
+        Ads().AddEventChangeRewardState(kReward, [&](auto state) { states.push_back(state); });
+    House().SetFault(Fault::NoFill);
+    EXPECT_THAT(states, ElementsAre(REWARD_AD_STATE::LOAD_FAIL));
+
+    ShowReward();
+    EXPECT_THAT(TakeHeard(), ElementsAre("close"));
+    EXPECT_TRUE(Ads().GetDonShowPause());
+    ShowInterstitial();
+    EXPECT_THAT(TakeHeard(), ElementsAre("open", "close"));
+    EXPECT_FALSE(Ads().GetDonShowPause());
+}
+
+TEST_F(AdsTest, FailingToShowClosesAnInterstitialButOnlyWithdrawsARewardedCard) {
+    Boot(Fault::ShowFails);
+    ShowInterstitial();
+    RunFrames();
+    EXPECT_THAT(TakeHeard(), ElementsAre("close"));
+    ShowReward();
+    RunSeconds(1);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_EQ(Ads().GetRewardState(kReward), REWARD_AD_STATE::LOAD_FAIL);
+    EXPECT_FALSE(Application::IsInBackground());
+}
+
+TEST_F(AdsTest, FailedLoadsAreRetriedAfterTenSecondsOfScaledTime) {
+    Boot(Fault::NoFill);
+    int loads = 0;
+    const Subscription banners = House().m_eventBanner.Subscribe([&](const AdReport&) { ++loads; });
+    const Subscription interstitials = House().m_eventInterstitial.Subscribe([&](const AdReport&) { ++loads; });
+    for (int retry = 1; retry <= 3; ++retry) {
+        RunSeconds(9.8);
+        EXPECT_EQ(std::exchange(loads, 0), 0);
+        RunSeconds(0.25);
+        EXPECT_EQ(std::exchange(loads, 0), 2);
+    }
+
+    House().SetFault(Fault::None);
+    Time::SetScale(0);
+    RunSeconds(20);
+    EXPECT_EQ(Ads().GetBannerState(kBanner), BANNER_STATE::LOAD_FAIL);
+    Time::SetScale(1);
+    RunSeconds(10.1);
+    EXPECT_EQ(Ads().GetBannerState(kBanner), BANNER_STATE::LOAD_SUCCESS);
+    EXPECT_EQ(Ads().GetInsterstitialState(kInterstitial), INTERSTITIAL_STATE::LOAD_SUCCESS);
+}
+
+TEST_F(AdsTest, ABannerAskedForWhileItLoadsStaysHidden) {
+    Ads().Init();
+    RunFrames();
+    ASSERT_EQ(Ads().GetBannerState(kBanner), BANNER_STATE::LOADING);
+    Ads().ShowBanner(kBanner);
+    RunFrames();
+    EXPECT_FALSE(House().IsBannerUp());
+    Ads().ShowBanner(kBanner);
+    EXPECT_TRUE(House().IsBannerUp());
+}
+
+TEST_F(AdsTest, RemovingAdsLeavesOnlyTheRewardedOnes) {
+    Boot();
+    Ads().ShowBanner(kBanner);
+    Ads().SetRemoveAds(true);
+    Ads().ShowBanner(kBanner);
+    EXPECT_FALSE(House().IsBannerUp());
+    ShowInterstitial();
+    EXPECT_THAT(TakeHeard(), ElementsAre("open", "close"));
+    EXPECT_TRUE(Ads().GetDonShowPause());
+    ShowReward();
+    EXPECT_TRUE(House().IsCardUp());
+}
+
+TEST_F(AdsTest, ThePauseInterstitialNeedsALongAbsence) {
+    Boot();
+    Ads().SetPauseTime();
+    RunSeconds(9.9);
+    Ads().ShowPauseInterstitial();
+    EXPECT_FALSE(House().IsCardUp());
+    RunSeconds(0.2);
+    Ads().ShowPauseInterstitial();
+    EXPECT_TRUE(House().IsCardUp());
+    EXPECT_TRUE(Ads().GetDonShowPause());
+}
+
+TEST_F(AdsTest, TheLogSwitchWritesEveryReport) {
+    WriteResource("AdsSetting.json", R"({"IsEnableLog": true, "appKey": "0123abcde"})");
+    Boot();
+    EXPECT_THAT(ReadProfileFile("carom.log"), AllOf(HasSubstr("0123abcde"), HasSubstr("HouseAds Banner Ready")));
+
+    House().m_eventRewarded.Raise(
+        {.event = AdEvent::LoadFailed, .errorCode = 7, .description = "gone", .instanceId = "a"});
+    EXPECT_TRUE(LoggedError("Rewarded LoadFailed / string = a / code = 7 / code = 7 / description = gone"));
+    EXPECT_EQ(Ads().GetRewardState(kReward), REWARD_AD_STATE::LOAD_SUCCESS) << "One instance is not the format";
+}
+
+}  // namespace
