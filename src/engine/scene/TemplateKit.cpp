@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Resources.h"
+#include "engine/scene/Fields.h"
 
 namespace {
 
@@ -104,5 +105,5 @@ Json TemplateKit::Expand(const Json& node) {
 }
 
 bool TemplateKit::IsComponentKey(std::string_view key) {
-    return !key.empty() && std::isupper(static_cast<unsigned char>(key.front()));
+    return (!key.empty() && std::isupper(static_cast<unsigned char>(key.front()))) || ComponentRegistry::Find(key);
 }
