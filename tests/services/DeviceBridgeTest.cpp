@@ -1,5 +1,5 @@
-#include "engine/platform/Bitmap.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Singleton.h"
 #include "services/native/AndroidNative.h"
 #include "services/native/NativeManager.h"
@@ -109,13 +109,13 @@ TEST_F(AndroidTest, StartsThePlugInAndPassesOnChangesOfTheNetwork) {
 
 TEST_F(AndroidTest, OpensTheShareSheet) {
     ShareManager::Instance().ShareText("", "link");
-    EXPECT_THAT(m_calls,
-                ElementsAre("android.content.Intent.new", "new.setAction ACTION_SEND", "new.setType 'text/plain'",
-                            "new.putExtra EXTRA_SUBJECT ''", "new.putExtra EXTRA_TITLE ''",
-                            "new.putExtra EXTRA_TEXT 'link'", "android.content.Intent.createChooser new 'Share Via'",
-                            "activity.startActivity createChooser"));
+    EXPECT_THAT(
+        m_calls,
+        ElementsAre("android.content.Intent.new", "new.setAction ACTION_SEND", "new.setType 'text/plain'",
+                    "new.putExtra EXTRA_SUBJECT ''", "new.putExtra EXTRA_TITLE ''", "new.putExtra EXTRA_TEXT 'link'",
+                    "android.content.Intent.createChooser new 'Share Via'", "activity.startActivity createChooser"));
 
-    ShareManager::Instance().ShareTextWithImage("", "link", {{1, 1}, {255, 0, 0, 255}});
+    ShareManager::Instance().ShareTextWithImage("", "link", Bitmap({2, 2}));
     EXPECT_THAT(m_calls, testing::IsSupersetOf({"new.setType 'image/*'", "new.putExtra EXTRA_STREAM fromFile"}));
     EXPECT_THAT(ReadProfileFile("ShareImage.png"), testing::StartsWith("\x89PNG"));
 }
