@@ -51,6 +51,20 @@ TEST_F(StageLogTest, TheServerReceivesTheCountersExactlyOnce) {
               "&dailylog=&sdate=2026-03-01");
 }
 
+TEST_F(StageLogTest, TheRulesCountFailuresClearsAndFirstClears) {
+    LoopbackServer server;
+    Client().SetServer(server.Url());
+    WinLevel(1);
+    WinLevel(1);
+    Controller::Level::FailLevel();
+    Client().SendServer();
+    FinishUploads();
+
+    ASSERT_EQ(server.Posts().size(), 1u);
+    // "default~1=succ_uq;succ:2;fail;\n"
+    EXPECT_THAT(server.Posts()[0].body, HasSubstr("&stagelog=ZGVmYXVsdH4xPXN1Y2NfdXE7c3VjYzoyO2ZhaWw7Cg%3D%3D&"));
+}
+
 TEST_F(StageLogTest, Base64PadsAndTakesAnyByte) {
     const std::pair<const char*, const char*> cases[] = {
         {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"한", "7ZWc"}, {"\xFB\xFF", "+/8="}};
