@@ -11,10 +11,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
+#include "services/stagelog/qxStageLogMng.h"
 
 namespace {
 
-int Play(const EngineOptions& options) {
+int Play(const EngineOptions& options, const std::string& stageLogUrl) {
     // The window outlives the engine, whose last act is to let the game save.
     std::unique_ptr<Window> window;
     Engine engine(options);
@@ -23,6 +24,7 @@ int Play(const EngineOptions& options) {
     Audio::Open();
     Screen::SetWindowSize(window->SizeInPixels());
 
+    if (!stageLogUrl.empty()) qxStageLogMng::inst().SetServer(stageLogUrl);
     if (!Scenes::Load("SceneIntro")) return EXIT_FAILURE;
     window->Run(engine);
     return Application::ExitStatus();
@@ -32,6 +34,7 @@ int Play(const EngineOptions& options) {
 
 int main(int argc, char** argv) {
     EngineOptions options{.seed = std::random_device()()};
+    std::string stageLogUrl;
 
     CLI::App program("Carom Caper: aim, shoot a volley, break the bricks and save the day.", "carom");
     program.set_version_flag("--version", "Carom Caper " CAROM_VERSION);
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
         .add_option("--resources", options.extraResourceFolders, "A folder looked in before the game's own resources")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory.description(""));
+    program.add_option("--stagelog", stageLogUrl, "The stage-log server's address")->type_name("URL");
     CLI11_PARSE(program, argc, argv);
 
     if (options.profileFolder.empty()) options.profileFolder = Folders::UserData("Thornvale", "CaromCaper");
@@ -52,5 +56,5 @@ int main(int argc, char** argv) {
         Log::Error("Carom Caper is already running on the profile {}", options.profileFolder);
         return EXIT_FAILURE;
     }
-    return Play(options);
+    return Play(options, stageLogUrl);
 }

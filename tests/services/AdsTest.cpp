@@ -1,7 +1,11 @@
 #include "data/views/UserData.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/UINativeADItem.h"
 #include "services/ads/house/HouseAdService.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/support/ServicesTest.h"
@@ -67,7 +71,9 @@ TEST_F(AdsTest, AnInterstitialStaysASecondAndTheNextOneLoads) {
     Boot();
     ShowInterstitial();
     RunSeconds(0.9);
-    House().Dismiss();
+    Input::FeedBackKey();
+    RunFrames();
+    EXPECT_FALSE(Input::IsBackKeyDown()) << "The game behind must not hear the key";
     RunSeconds(0.2);
     EXPECT_THAT(TakeHeard(), ElementsAre("open"));
 
@@ -178,7 +184,7 @@ TEST_F(AdsTest, RemovingAdsLeavesOnlyTheRewardedOnes) {
     EXPECT_THAT(TakeHeard(), ElementsAre("open", "close"));
     EXPECT_TRUE(Ads().GetDonShowPause());
     ShowReward();
-    EXPECT_TRUE(House().IsCardUp());
+    EXPECT_TRUE(House().Card());
 }
 
 TEST_F(AdsTest, ThePauseInterstitialNeedsALongAbsence) {
@@ -186,10 +192,10 @@ TEST_F(AdsTest, ThePauseInterstitialNeedsALongAbsence) {
     Ads().SetPauseTime();
     RunSeconds(9.9);
     Ads().ShowPauseInterstitial();
-    EXPECT_FALSE(House().IsCardUp());
+    EXPECT_FALSE(House().Card());
     RunSeconds(0.2);
     Ads().ShowPauseInterstitial();
-    EXPECT_TRUE(House().IsCardUp());
+    EXPECT_TRUE(House().Card());
     EXPECT_TRUE(Ads().GetDonShowPause());
 }
 
@@ -202,6 +208,20 @@ TEST_F(AdsTest, TheLogSwitchWritesEveryReport) {
         {.event = AdEvent::LoadFailed, .errorCode = 7, .description = "gone", .instanceId = "a"});
     EXPECT_TRUE(LoggedError("Rewarded LoadFailed / string = a / code = 7 / code = 7 / description = gone"));
     EXPECT_EQ(Ads().GetRewardState(kReward), REWARD_AD_STATE::LOAD_SUCCESS) << "One instance is not the format";
+}
+
+TEST_F(AdsTest, TheNativeViewFitsItsPictureButOnlyShowsItsPlaceholder) {
+    EXPECT_EQ(UINativeADItem::GetTextureSize({1020, 300}), Vec2(510, 150));
+    EXPECT_EQ(UINativeADItem::GetTextureSize({400, 450}), Vec2(200, 225));
+    EXPECT_EQ(UINativeADItem::GetTextureSize({40, 45}), Vec2(40, 45));
+
+    UINativeADItem& view = *Instantiate<UINativeADItem>();
+    view.m_nativeData = NativeAdData(nullptr, Sprite::Find("ads/tip0"), nullptr, "headline", "body", "action");
+    view.SetNativeAD();
+    view.SetData(true, NATIVE_TYPE::NORMAL);
+    EXPECT_NEAR(view.GetNode().Find("m_imgMain")->Size().y, 225, 0.01);
+    EXPECT_EQ(view.GetNode().Find("m_textBody")->Size(), Vec2(510, 30));
+    EXPECT_FALSE(view.GetNode().Find("m_objAds")->IsActive());
 }
 
 }  // namespace

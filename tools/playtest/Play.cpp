@@ -3,6 +3,7 @@
 #include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScrollView.h"
+#include "services/stagelog/qxStageLogMng.h"
 
 using Kind = Input::Touch::Kind;
 
@@ -20,6 +22,7 @@ Play::~Play() = default;
 
 void Play::Boot() {
     if (std::exchange(m_hasBooted, true)) return;
+    if (!m_stageLogUrl.empty()) qxStageLogMng::inst().SetServer(m_stageLogUrl);
     Scenes::Load(m_firstScene);
     RunFrame();
 }
@@ -41,7 +44,11 @@ void Play::Restart() {
 
 void Play::RunFrame() {
     if (Application::IsQuitting()) return;
-    if (Application::IsMinimised()) return Calendar::SetVirtualNow(Calendar::Now().AddSeconds(Engine::kVirtualFrame));
+    if (Application::IsMinimised()) {
+        Http::Poll();
+        return Calendar::SetVirtualNow(Calendar::Now().AddSeconds(Engine::kVirtualFrame));
+    }
+    m_adViewer.Attend();
     m_eventFrame.Raise();
     m_engine->RunFrame();
     CheckLog();

@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/SceneRenderer.h"
+#include "playtest/AdViewer.h"
 
 class Button;
 class Window;
@@ -25,6 +26,7 @@ class Play {
 public:
     /// Raised before every frame, for stand-ins that act on the player's behalf.
     Event<> m_eventFrame;
+    AdViewer m_adViewer;
 
     explicit Play(EngineOptions options, std::string firstScene = "SceneIntro");
     ~Play();
@@ -36,6 +38,8 @@ public:
     void Quit();
     /// Quits, and starts again on the same profile at the same time of day.
     void Restart();
+    /// Takes effect at the next boot.
+    void SetStageLogUrl(std::string url) { m_stageLogUrl = std::move(url); }
     void AllowErrors() { m_allowsErrors = true; }
 
     /// While the game is minimised only the calendar moves; once it has quit, nothing does.
@@ -62,6 +66,7 @@ private:
 
     EngineOptions m_options;
     std::string m_firstScene;
+    std::string m_stageLogUrl;
     std::unique_ptr<Window> m_window;
     std::optional<Engine> m_engine;
     SceneRenderer m_renderer;

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     EngineOptions options{.locale = "en_US"};
     std::string script;
     std::string firstScene = "SceneIntro";
+    std::string stageLogUrl;
     std::string now = "2026-03-01T10:00:00";
     std::string size = "720x1280";
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     program
         .add_option("--resources", options.extraResourceFolders, "A folder looked in before the game's own resources")
         ->allow_extra_args(false);
+    program.add_option("--stagelog", stageLogUrl, "The stage-log server's address");
     program.add_option("--seed", options.seed, "The random seed");
     program.add_option("--now", now, "The local time at the start");
     program.add_option("--locale", options.locale, "The device's language and country");
@@ -48,5 +50,6 @@ int main(int argc, char** argv) {
     const ProfileLock lock(options.profileFolder);
     if (lock.IsTakenByAnother()) return refuse("Carom Caper is already running on that profile");
     Play play(options, firstScene);
+    play.SetStageLogUrl(stageLogUrl);
     return Script::Run(play, script == "-" ? std::cin : file) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -12,6 +12,8 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SceneRenderer.h"
@@ -27,6 +29,7 @@ constexpr IVec2 kSmallestWindow{225, 400};
 // The sleep ends a little early, so that where the display sets the pace no refresh is missed.
 constexpr double kShareOfFrameSlept = 0.95;
 constexpr int kMinimisedWakeMilliseconds = 500;
+constexpr int kUploadingWakeMilliseconds = 20;
 
 IVec2 SizeForDesktop() {
     SDL_Rect desktop;
@@ -59,6 +62,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string_view 
     if (!window) return nullptr;
     SDL_SetWindowMinimumSize(window->m_window, kSmallestWindow.x, kSmallestWindow.y);
     window->SetIcon(iconSprite);
+    Device::SetHasWindow(true);
     return window;
 }
 
@@ -84,6 +88,7 @@ std::unique_ptr<Window> Window::Create(const std::string& title, IVec2 size, uin
 }
 
 Window::~Window() {
+    Device::SetHasWindow(false);
     FreeTextures();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
@@ -110,7 +115,9 @@ void Window::Run(Engine& engine) {
     while (!Application::IsQuitting()) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         if (Application::IsMinimised()) {
-            SDL_WaitEventTimeout(nullptr, kMinimisedWakeMilliseconds);
+            // What was posted on leaving must not wait for the return.
+            Http::Poll();
+            SDL_WaitEventTimeout(nullptr, Http::IsBusy() ? kUploadingWakeMilliseconds : kMinimisedWakeMilliseconds);
             lastFrame = Clock::now();
             continue;
         }

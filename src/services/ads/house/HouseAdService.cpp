@@ -1,10 +1,13 @@
 #include "services/ads/house/HouseAdService.h"
 
+#include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Singleton.h"
+#include "engine/scene/Template.h"
+#include "services/ads/house/HouseAdCard.h"
+#include "services/ads/house/HouseTip.h"
 
 REGISTER_COMPONENT(HouseAdService);
 
@@ -14,8 +17,6 @@ constexpr int kNoFillCode = 1;
 constexpr int kCannotShowCode = 2;
 /// How long a rewarded card that failed to show takes to be offered again.
 constexpr float kRestockSeconds = 10;
-/// A stalled or minimised window was not being watched.
-constexpr float kLongestWatchedFrame = 0.25f;
 
 }  // namespace
 
@@ -24,12 +25,13 @@ HouseAdService& HouseAdService::Instance() {
 }
 
 void HouseAdService::SetFault(Fault fault) {
-    m_fault = fault;
-    ReportAvailability();
+    if (std::exchange(m_fault, fault) != fault) ReportAvailability();
 }
 
 void HouseAdService::StartService(const std::string& appKey) {
     m_appKey = appKey;
+    // Each run starts at another tip, without drawing on the game's random numbers.
+    m_tipsShown = Calendar::Now().Local().second;
     Later(0, [this] {
         if (m_fault == Fault::NeverStarts) return;
         m_eventStarted.Raise();
@@ -49,11 +51,16 @@ void HouseAdService::LoadBanner() {
 }
 
 void HouseAdService::DisplayBanner() {
-    m_isBannerUp = true;
+    if (!m_banner) m_banner = Instantiate<HouseTip>("HouseAdBanner", &GetNode());
+    if (m_banner) m_banner->SetTip(NextTip());
 }
 
 void HouseAdService::HideBanner() {
-    m_isBannerUp = false;
+    Destroy(m_banner);
+}
+
+bool HouseAdService::IsBannerUp() const {
+    return m_banner != nullptr;
 }
 
 void HouseAdService::LoadInterstitial() {
@@ -65,27 +72,15 @@ void HouseAdService::LoadInterstitial() {
 
 void HouseAdService::ShowInterstitial() {
     m_hasInterstitial = false;
-    if (OpenCard(Format::Interstitial, kInterstitialSeconds)) ReportImpression("interstitial");
+    OpenCard(/*isRewarded=*/false);
 }
 
 void HouseAdService::ShowRewarded() {
-    if (OpenCard(Format::Rewarded, kRewardSeconds)) return ReportImpression("rewarded");
-    Later(kRestockSeconds, [this] { ReportAvailability(); });
+    if (!OpenCard(/*isRewarded=*/true)) Later(kRestockSeconds, [this] { ReportAvailability(); });
 }
 
 void HouseAdService::Dismiss() {
-    const bool isWatched = m_secondsLeft <= 0;
-    if (!IsCardUp() || (m_format == Format::Interstitial && !isWatched)) return;
-
-    // The reward is reported only now, so that what the game makes of it does not play out behind the card.
-    const Format format = std::exchange(m_format, Format::None);
-    Application::SetCovered(false);
-    if (format == Format::Rewarded && isWatched) m_eventRewarded.Raise({AdEvent::Rewarded});
-    ReportsOf(format).Raise({AdEvent::Closed});
-}
-
-void HouseAdService::OnFrame() {
-    if (IsCardUp()) m_secondsLeft = std::max(0.f, m_secondsLeft - std::min(Time::RealDelta(), kLongestWatchedFrame));
+    if (m_card) m_card->Dismiss();
 }
 
 AdReport HouseAdService::LoadReport() const {
@@ -97,24 +92,29 @@ void HouseAdService::ReportAvailability() {
     m_eventRewarded.Raise({.event = AdEvent::AvailabilityChanged, .isAvailable = HasFill()});
 }
 
-void HouseAdService::ReportImpression(const std::string& unit) {
-    const ImpressionData impression{.adNetwork = "house", .adUnit = unit, .instanceName = "tip"};
-    m_eventImpression.Raise(&impression);
+int HouseAdService::NextTip() {
+    return m_tipsShown++ % HouseTip::kCount;
 }
 
-Event<const AdReport&>& HouseAdService::ReportsOf(Format format) {
-    return format == Format::Rewarded ? m_eventRewarded : m_eventInterstitial;
-}
-
-bool HouseAdService::OpenCard(Format format, float seconds) {
-    if (m_fault != Fault::None || IsCardUp()) {
-        ReportsOf(format).Raise(
-            {.event = AdEvent::ShowFailed, .errorCode = kCannotShowCode, .description = "The card cannot be shown"});
+bool HouseAdService::OpenCard(bool isRewarded) {
+    Event<const AdReport&>& reports = isRewarded ? m_eventRewarded : m_eventInterstitial;
+    HouseAdCard* card = m_fault == Fault::None && !m_card ? Instantiate<HouseAdCard>(&GetNode()) : nullptr;
+    if (!card) {
+        reports.Raise({.event = AdEvent::ShowFailed, .errorCode = kCannotShowCode, .description = "Cannot be shown"});
         return false;
     }
-    m_format = format;
-    m_secondsLeft = seconds;
+
+    m_card = card;
+    card->Open(NextTip(), isRewarded, [&reports, isRewarded](bool isWatched) {
+        Application::SetCovered(false);
+        // Reported only now, so that what the game makes of the reward does not play out behind the card.
+        if (isRewarded && isWatched) reports.Raise({AdEvent::Rewarded});
+        reports.Raise({AdEvent::Closed});
+    });
     Application::SetCovered(true);
-    ReportsOf(format).Raise({AdEvent::Opened});
+    reports.Raise({AdEvent::Opened});
+
+    const ImpressionData impression{"house", isRewarded ? "rewarded" : "interstitial", "tip"};
+    m_eventImpression.Raise(&impression);
     return true;
 }

@@ -3,16 +3,16 @@
 #include "engine/scene/Component.h"
 #include "services/ads/mediation/IMediationService.h"
 
-/// Advertisements without a network: cards that show the game's own tips, on real time. A full-screen card sends the
-/// game to the background and back, as an advertisement on a phone does.
+class HouseAdCard;
+class HouseTip;
+
+/// Advertisements without a network: cards that show the game's own tips. A full-screen card sends the game to the
+/// background and back, as an advertisement on a phone does.
 class HouseAdService : public Component, public IMediationService {
     COMPONENT(HouseAdService, Component)
 
 public:
     enum class Fault { None, NeverStarts, NoFill, ShowFails };
-
-    static constexpr float kRewardSeconds = 3;
-    static constexpr float kInterstitialSeconds = 1;
 
     static HouseAdService& Instance();
     void SetFault(Fault fault);
@@ -31,30 +31,23 @@ public:
 
     void ShowRewarded() override;
 
-    bool IsBannerUp() const { return m_isBannerUp; }
-    bool IsCardUp() const { return m_format != Format::None; }
-    /// Until the card that is up has been watched to its end.
-    float SecondsLeft() const { return m_secondsLeft; }
-    /// What the card's button and the back key do. A rewarded card closes at any time and pays if it was watched;
-    /// an interstitial stays until it was.
+    bool IsBannerUp() const;
+    /// The full-screen card that is up, or nothing.
+    HouseAdCard* Card() const { return m_card; }
+    /// Does to that card what the back key would.
     void Dismiss();
 
 private:
-    enum class Format { None, Interstitial, Rewarded };
-
-    void OnFrame() override;
-
     bool HasFill() const { return m_fault != Fault::NoFill; }
     AdReport LoadReport() const;
     void ReportAvailability();
-    void ReportImpression(const std::string& unit);
-    Event<const AdReport&>& ReportsOf(Format format);
-    bool OpenCard(Format format, float seconds);
+    int NextTip();
+    bool OpenCard(bool isRewarded);
 
     Fault m_fault = Fault::None;
     std::string m_appKey;
     bool m_hasInterstitial = false;
-    bool m_isBannerUp = false;
-    Format m_format = Format::None;
-    float m_secondsLeft = 0;
+    int m_tipsShown = 0;
+    Ref<HouseTip> m_banner;
+    Ref<HouseAdCard> m_card;
 };
