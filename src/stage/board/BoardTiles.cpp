@@ -1,0 +1,40 @@
+#include "stage/board/BoardTiles.h"
+
+#include <utility>
+
+namespace BoardTiles {
+
+using Data::Ingame::m_arrayTiles;
+
+bool IsEmpty(int x, int y) {
+    return m_arrayTiles.Contains(x, y) && !m_arrayTiles(x, y);
+}
+
+bool IsOnBoard(const GameTileData& tile) {
+    return m_arrayTiles.Contains(tile.posiX, tile.posiY) && m_arrayTiles(tile.posiX, tile.posiY).get() == &tile;
+}
+
+std::shared_ptr<BaseBrickData> BrickAt(int x, int y) {
+    if (auto brick = m_arrayTiles.Get<BaseBrickData>(x, y)) return brick;
+    const auto extra = m_arrayTiles.Get<GameBigExtraData>(x, y);
+    return extra ? extra->originBrickData : nullptr;
+}
+
+std::shared_ptr<GameBuffData> GetGateOut(BUFF_TYPE type) {
+    for (const auto& buff : All<GameBuffData>()) {
+        if (buff->type == type) return buff;
+    }
+    return nullptr;
+}
+
+void Put(std::shared_ptr<GameTileData> tile, int x, int y) {
+    tile->posiX = x;
+    tile->posiY = y;
+    m_arrayTiles(x, y) = std::move(tile);
+}
+
+std::shared_ptr<GameTileData> Take(int x, int y) {
+    return std::exchange(m_arrayTiles(x, y), nullptr);
+}
+
+}  // namespace BoardTiles
