@@ -14,10 +14,12 @@
 #include "data/controllers/ParadeController.h"
 #include "data/controllers/PlayTimeController.h"
 #include "data/controllers/ShopController.h"
+#include "data/views/SettingData.h"
 #include "engine/core/Calendar.h"
 #include "engine/platform/Prefs.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/native/NativeManager.h"
+#include "shell/sound/SoundManager.h"
 
 namespace Controller::User {
 
@@ -141,7 +143,10 @@ void ShowAdsReward() {
     if (LobbyAds().Use()) m_eventChangeLobbyAdsRewardCount.Raise();
 }
 
-void SystemPause([[maybe_unused]] bool isPause) {}
+void SystemPause(bool isPause) {
+    SoundManager::Instance().SetMuteSFX(isPause || !Data::Setting::Saved().EnableSFX);
+    SoundManager::Instance().MuteBGM(isPause || !Data::Setting::Saved().EnableBGM);
+}
 
 void AddShowAdsCount(bool isInterstitil) {
     AnalyticsManager& analytics = AnalyticsManager::Instance();
