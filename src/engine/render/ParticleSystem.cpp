@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
@@ -42,8 +43,9 @@ void ParticleSystem::OnActivate() {
 void ParticleSystem::OnAnimate() {
     const float seconds = std::min(m_realTime ? Time::RealDelta() : Time::Delta(), kLongestStep);
     const float damping = std::max(0.f, 1 - m_drag * seconds);
+    const float fall = m_gravity * seconds * TrailScale();
     for (Particle& particle : m_particles) {
-        particle.velocity = (particle.velocity - Vec2(0, m_gravity * seconds)) * damping;
+        particle.velocity = (particle.velocity - Vec2(0, fall)) * damping;
         particle.position += particle.velocity * seconds;
         particle.angle += particle.spin * seconds;
         particle.age += seconds;
@@ -68,12 +70,13 @@ void ParticleSystem::Emit() {
     if (!sprite || m_particles.size() >= kMaxParticles) return;
     const Vec2 heading = DirectionAt(Within(m_direction));
     const Vec2 inArea{Within({-.5f, .5f}), Within({-.5f, .5f})};
-    const Vec2 emitter = m_trail ? ParticlesToNode().Inverse().origin : Vec2(0);
-    m_particles.push_back({.position = emitter + inArea * m_area + heading * Within(m_radius),
-                           .velocity = heading * Within(m_speed),
+    const Vec2 emitter = m_trail ? GetNode().WorldMatrix().origin * kPixelsPerUnit : Vec2(0);
+    const float scale = TrailScale();
+    m_particles.push_back({.position = emitter + (inArea * m_area + heading * Within(m_radius)) * scale,
+                           .velocity = heading * Within(m_speed) * scale,
                            .angle = Within(m_angle),
                            .spin = Within(m_spin),
-                           .size = Within(m_size),
+                           .size = Within(m_size) * scale,
                            .age = 0,
                            .life = std::max(Within(m_life), Time::kFixedStep),
                            .sprite = sprite,
@@ -81,10 +84,12 @@ void ParticleSystem::Emit() {
 }
 
 Affine ParticleSystem::ParticlesToNode() const {
-    if (!m_trail) return Affine::From(Vec2(0), 0, Vec2(PixelSize()));
-    // A trail lies still in the world, at the node's scale.
-    const Affine& toWorld = GetNode().WorldMatrix();
-    return toWorld.Inverse() * Affine::From(Vec2(0), 0, toWorld.Scale() * PixelSize());
+    const Affine pixels = Affine::From(Vec2(0), 0, Vec2(m_trail ? 1 / kPixelsPerUnit : PixelSize()));
+    return m_trail ? GetNode().WorldMatrix().Inverse() * pixels : pixels;
+}
+
+float ParticleSystem::TrailScale() const {
+    return m_trail ? GetNode().WorldScale().y * PixelSize() * kPixelsPerUnit : 1;
 }
 
 void ParticleSystem::Draw(Painter& painter) {

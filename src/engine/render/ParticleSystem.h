@@ -38,6 +38,8 @@ private:
     void Emit();
     /// From the space that the particles live in to the node's.
     Affine ParticlesToNode() const;
+    /// A trail lies still in the world, so each of its particles keeps the scale that the node had at its birth.
+    float TrailScale() const;
 
     std::vector<const Sprite*> m_sprites;
     std::vector<Color> m_colors;
