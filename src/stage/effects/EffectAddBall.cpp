@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
+#include "shell/sprites/SpriteManager.h"
 #include "util/Move.h"
 #include "util/Tween.h"
 
@@ -38,7 +39,7 @@ void EffectAddBall::OnActivate() {
 
 void EffectAddBall::SetBallSptite() {
     const BallData* ball = Data::Ball::GetSelectBall();
-    const Sprite* icon = ball ? m_arrayBalls.front()->GetSprite() : nullptr;
+    const Sprite* icon = ball ? SpriteManager::GetBallIcon(ball->index) : nullptr;
     if (!icon) return;
     for (Image* image : m_arrayBalls) {
         image->SetSprite(icon);

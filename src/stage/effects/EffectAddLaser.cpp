@@ -1,6 +1,7 @@
 #include "stage/effects/EffectAddLaser.h"
 
 #include "engine/scene/Fields.h"
+#include "shell/sound/SoundManager.h"
 #include "stage/effects/EffectPlaces.h"
 #include "util/Move.h"
 #include "util/Tween.h"
@@ -34,6 +35,7 @@ Routine EffectAddLaser::Fly(Vec3 goal, Action onComplete, OnRemove callBackRemov
     Restart(m_coroutineScaleEffect, Util::Tween::TweenScale(&GetNode(), kLaunchScale, kLandingScale, kFlightSeconds));
     co_await Util::Move::BezierMoveByTime(GetNode().LocalPosition(), goal, kFlightSeconds, Mover());
 
+    PlayEffectSound(SOUND_EFFECT_TYPE::LaserScatter);
     m_coroutineScaleEffect.Stop();
     co_await Util::Tween::TweenScale(&GetNode(), kLandingScale, Vec3(1), kSettleSeconds);
 

@@ -3,6 +3,7 @@
 #include "data/board/GameBuffData.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
+#include "shell/sprites/SpriteManager.h"
 #include "stage/effects/EffectPlaces.h"
 #include "util/Move.h"
 
@@ -18,10 +19,12 @@ REGISTER_COMPONENT(EffectBuffAddBall, m_spriterRenderAddBall);
 
 void EffectBuffAddBall::ShowDropEffect(GameBuffData& buffData, OnIcon onComplete) {
     m_buffData = buffData.Share<GameBuffData>();
+    m_spriterRenderAddBall->SetSprite(SpriteManager::GetBuff(buffData.type));
 
     const Vec3 cell = GetCellPosi(buffData.posiX, buffData.posiY);
     const auto land = [=, this] { Call(onComplete, *this); };
-    Restart(m_coroutineEffect, Util::Move::MoveBySpeed(cell, GetCellPosi(buffData.posiX, 0), kDropSpeed, Mover(), land));
+    Restart(m_coroutineEffect,
+            Util::Move::MoveBySpeed(cell, GetCellPosi(buffData.posiX, 0), kDropSpeed, Mover(), land));
 }
 
 void EffectBuffAddBall::ShowSumEffect(Vec3 target, OnJoin onComplete, OnIcon onCompleteDelete) {

@@ -1,6 +1,7 @@
 #include "stage/effects/EffectGetGem.h"
 
 #include "engine/scene/Fields.h"
+#include "shell/sound/SoundManager.h"
 #include "util/Move.h"
 #include "util/Tween.h"
 
@@ -29,6 +30,7 @@ Routine EffectGetGem::Fly(Vec3 goal) {
     co_await Util::Tween::TweenScalePingPong(&GetNode(), Vec3(1), kLeapScale, kLeapSeconds);
     co_await Util::Move::BezierMoveByTime(GetNode().LocalPosition(), goal, kFlightSeconds, Mover());
 
+    PlayEffectSound(SOUND_EFFECT_TYPE::gold);
     m_objParticle->SetActive(true);
     co_await Util::Tween::TweenScalePingPong(m_transGem, kGemScale, Vec3(1), kLandingSeconds);
 

@@ -1,6 +1,7 @@
 #include "stage/effects/EffectGetSplashPoint.h"
 
 #include "engine/scene/Fields.h"
+#include "shell/sound/SoundManager.h"
 #include "util/Move.h"
 #include "util/Tween.h"
 
@@ -26,6 +27,7 @@ Routine EffectGetSplashPoint::Fly(Vec3 goal, Action onComplete, OnRemove callBac
     Restart(m_coroutineEffectScale, Util::Tween::TweenScale(&GetNode(), kSwollenScale, Vec3(1), seconds));
     co_await Util::Move::MoveBySpeed(from, goal, kSpeed, Mover());
 
+    PlayEffectSound(SOUND_EFFECT_TYPE::EnergyGathering);
     Call(onComplete);
     Call(callBackRemove, *this);
 }

@@ -3,6 +3,7 @@
 #include "data/views/IngameData.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
+#include "shell/sound/SoundManager.h"
 #include "util/Tween.h"
 
 namespace {
@@ -24,12 +25,13 @@ void EndAlertEffect::OnActivate() {
         for (SpriteRenderer* sign : m_arraySpriteRenderAlert) sign->SetColor(color);
         m_spriteRenderArea->SetColor(color);
     };
-    Restart(m_coroutineChangeAlpha, Util::Tween::TweenColorPingPong(Color::White(), Color::White().WithAlpha(0),
-                                                                    kPulseSeconds, true, EASING_TYPE::linear, {}, paint));
+    Restart(m_coroutineChangeAlpha,
+            Util::Tween::TweenColorPingPong(Color::White(), Color::White().WithAlpha(0), kPulseSeconds, true,
+                                            EASING_TYPE::linear, {}, paint));
 }
 
 void EndAlertEffect::FitBoard() {
-    for (int column = 0; SpriteRenderer* sign : m_arraySpriteRenderAlert) {
+    for (int column = 0; SpriteRenderer * sign : m_arraySpriteRenderAlert) {
         sign->GetNode().SetLocalPosition(Board::PositionOf(column, 0));
         sign->SetActive(column++ < Data::Ingame::mapX);
     }
@@ -37,5 +39,7 @@ void EndAlertEffect::FitBoard() {
 }
 
 Routine EndAlertEffect::SoundAlarm() {
+    PlayEffectSound(SOUND_EFFECT_TYPE::Warning);
     co_await Seconds(kAlarmGapSeconds);
+    PlayEffectSound(SOUND_EFFECT_TYPE::Warning);
 }

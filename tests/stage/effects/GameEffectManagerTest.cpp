@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(GameEffectManagerTest, TheRoundWaitsForATrackedEffectUntilItHasCompletedOnce) {
-    const int nodes = Node::Count();
+    const size_t parts = All<Component>().size();
     for (const Tracked& effect : TrackedEffects()) {
         SCOPED_TRACE(effect.name);
         std::vector<bool> trackedOnCompletion;
@@ -70,7 +70,7 @@ TEST_F(GameEffectManagerTest, TheRoundWaitsForATrackedEffectUntilItHasCompletedO
 
         RunSeconds(1.1);
         EXPECT_EQ(trackedOnCompletion.size(), 1);
-        EXPECT_EQ(Node::Count(), nodes);
+        EXPECT_EQ(All<Component>().size(), parts);
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(GameEffectManagerTest, NothingCompletesWhileTheGameIsPaused) {
 }
 
 TEST_F(GameEffectManagerTest, AnUndoCancelsAllButTheEnergy) {
-    const int nodes = Node::Count();
+    const size_t parts = All<Component>().size();
     std::vector<std::string> completed;
     for (const Tracked& effect : TrackedEffects()) {
         for (int i = 0; i < 2; ++i) effect.show([&, name = effect.name] { completed.push_back(name); });
@@ -101,7 +101,7 @@ TEST_F(GameEffectManagerTest, AnUndoCancelsAllButTheEnergy) {
     EXPECT_TRUE(m_effects.IsAnyEffect());
     RunSeconds(3);
     EXPECT_THAT(completed, ElementsAre("energy", "energy"));
-    EXPECT_EQ(Node::Count(), nodes);
+    EXPECT_EQ(All<Component>().size(), parts);
 }
 
 TEST_F(GameEffectManagerTest, ACompletionMayUndoOrLeaveTheStage) {
@@ -198,7 +198,7 @@ TEST_F(GameEffectManagerTest, ABrickBurstsIntoPiecesOfItsKind) {
 }
 
 TEST_F(GameEffectManagerTest, OneShotEffectsShareTheirDrawCallsHoldNothingUpAndClearThemselvesAway) {
-    const int nodes = Node::Count();
+    const size_t parts = All<Component>().size();
     for (int column = 0; column < 11; ++column) ShowEveryOneShot(*BrickAt(column, 6));
     RunFrames(4);
     EXPECT_FALSE(m_effects.IsAnyEffect());
@@ -206,7 +206,7 @@ TEST_F(GameEffectManagerTest, OneShotEffectsShareTheirDrawCallsHoldNothingUpAndC
     EXPECT_EQ(Part("m_textHp").Get<Text>()->GetText(), "-5");
 
     RunSeconds(1.5);
-    EXPECT_EQ(Node::Count(), nodes);
+    EXPECT_EQ(All<Component>().size(), parts);
 }
 
 }  // namespace
