@@ -1,6 +1,7 @@
 #include "shell/ui/UIGem.h"
 
 #include "data/controllers/UserController.h"
+#include "screens/shops/UIPopupShop.h"
 #include "shell/ui/Screens.h"
 
 REGISTER_COMPONENT(UIGem, m_textGemCount, m_transGemIcon);
@@ -14,7 +15,9 @@ void UIGem::OnActivate() {
     Follow(Controller::User::m_eventChangeCoin, &UIGem::ChangeGem);
 }
 
-void UIGem::OnClickShop() {}
+void UIGem::OnClickShop() {
+    OpenPopup<UIPopupShop>();
+}
 
 void UIGem::ChangeGem() {
     m_textGemCount->SetNumber(Data::User::Saved().coin);
