@@ -69,10 +69,8 @@ TEST_F(GameServiceTest, ASaveIsThePayloadAloneAndLoadsInAnotherProfile) {
 
 TEST_F(GameServiceTest, SignInReportsEachOutcome) {
     Service().Init();
-    AdManager::Instance().SetPauseAds(true);
     EXPECT_THAT(SignIn(), ElementsAre("in", "event", "file"));
     EXPECT_TRUE(Service().IsLogin());
-    EXPECT_FALSE(AdManager::Instance().GetDonShowPause());
 
     Fail(Fault::SignIn);
     EXPECT_THAT(SignIn(), ElementsAre("out", "event", "file"));
@@ -80,6 +78,15 @@ TEST_F(GameServiceTest, SignInReportsEachOutcome) {
 
     Fail(Fault::Open);
     EXPECT_THAT(SignIn(), ElementsAre("in", "event"));
+}
+
+TEST_F(GameServiceTest, ThePauseFlagIsClearOnlyWhileSigningIn) {
+    AdManager::Instance().SetPauseAds(true);
+    Service().Init();
+    Service().Login(nullptr, nullptr);
+    EXPECT_FALSE(AdManager::Instance().GetDonShowPause());
+    RunFrames(kPatience);
+    EXPECT_TRUE(AdManager::Instance().GetDonShowPause());
 }
 
 TEST_F(GameServiceTest, WithNoSavedGameOpenSavingAndLoadingFail) {

@@ -4,6 +4,7 @@
 #include "services/ads/AdManager.h"
 #include "services/gameservice/GameServiceAndroid.h"
 #include "services/gameservice/LocalGamePlatform.h"
+#include "engine/platform/Application.h"
 
 namespace {
 
@@ -31,7 +32,12 @@ Subscription GameServiceManager::AddEventChangeSaveFile(Event<SaveDataValid>::Ha
 
 void GameServiceManager::Login(LoginResult actionLoginResult, Action onCompleteSaveFile) {
     ExpectTripToBackground();
-    gameService->Login(std::move(actionLoginResult), std::move(onCompleteSaveFile));
+    const auto onAnswer = [actionLoginResult](bool isSuccess) {
+        // A sign-in that needed no screen made no trip, and the player's own next one must still pause the level.
+        if (!Application::IsInBackground()) AdManager::Instance().SetPauseAds(true);
+        Call(actionLoginResult, isSuccess);
+    };
+    gameService->Login(onAnswer, std::move(onCompleteSaveFile));
 }
 
 void GameServiceManager::ShowAchievement() {

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "services/ads/house/HouseTip.h"
+#include "shell/translation/TranslateManager.h"
 
 REGISTER_COMPONENT(HouseAdCard, m_tip, m_objWait, m_imgProgress, m_textWait, m_objGift, m_btnSkip, m_textSkip,
                    m_btnClose, m_textClose);
@@ -30,6 +31,8 @@ void HouseAdCard::Open(int tip, bool isRewarded, std::function<void(bool)> onClo
     m_onClose = std::move(onClose);
     m_tip->SetTip(tip);
     m_objGift->SetActive(isRewarded);
+    SetLabel(m_textSkip, "Ad_Skip");
+    SetLabel(m_textClose, isRewarded ? "Ad_Collect" : "Ad_Close");
     ShowProgress();
 }
 
@@ -50,4 +53,5 @@ void HouseAdCard::ShowProgress() {
     m_btnClose->SetActive(IsWatched());
     if (IsWatched()) return;
     m_imgProgress->SetFillAmount(m_watchedSeconds / Duration());
+    if (m_isRewarded) SetLabel(m_textWait, "Ad_RewardIn", static_cast<int>(std::ceil(Duration() - m_watchedSeconds)));
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "shell/translation/TranslateManager.h"
 
 REGISTER_COMPONENT(HouseTip, m_imgTip, m_textTitle, m_textTip);
 
@@ -20,4 +21,7 @@ void HouseTip::SetTip(int index) {
     SetTranslate();
 }
 
-void HouseTip::SetTranslate() {}
+void HouseTip::SetTranslate() {
+    SetLabel(m_textTitle, "Ad_Title");
+    SetLabel(m_textTip, fmt::format("Tip{}", m_index));
+}
