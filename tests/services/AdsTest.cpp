@@ -1,14 +1,21 @@
 #include "data/views/UserData.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Text.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/UINativeADItem.h"
+#include "services/ads/house/HouseAdCard.h"
 #include "services/ads/house/HouseAdService.h"
+#include "services/ads/house/HouseTip.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/support/ServicesTest.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/translation/TranslateManager.h"
 
 using Fault = HouseAdService::Fault;
 
@@ -58,15 +65,6 @@ TEST_F(AdsTest, ARewardedCardCallsBackAFrameLaterAndInOrder) {
     EXPECT_EQ(Ads().GetRewardState(kReward), REWARD_AD_STATE::LOAD_SUCCESS);
 }
 
-TEST_F(AdsTest, ARewardedCardThatIsSkippedPaysNothing) {
-    Boot();
-    ShowReward();
-    RunSeconds(2.9);
-    House().Dismiss();
-    RunSeconds(1);
-    EXPECT_THAT(TakeHeard(), ElementsAre("open", "close"));
-}
-
 TEST_F(AdsTest, AnInterstitialStaysASecondAndTheNextOneLoads) {
     Boot();
     ShowInterstitial();
@@ -82,6 +80,66 @@ TEST_F(AdsTest, AnInterstitialStaysASecondAndTheNextOneLoads) {
     RunFrames();
     EXPECT_THAT(TakeHeard(), ElementsAre("close"));
     EXPECT_EQ(Ads().GetInsterstitialState(kInterstitial), INTERSTITIAL_STATE::LOAD_SUCCESS);
+}
+
+TEST_F(AdsTest, TheGameIsSilentWhileACardIsUp) {
+    SoundManager& sound = SoundManager::Instance();
+    sound.Init();
+    sound.PlayBGM(SOUND_BGM_TYPE::LOBBY);
+    Boot();
+    RunSeconds(2);
+    const auto countHeard = [&] {
+        sound.PlayEffectSound(SOUND_EFFECT_TYPE::death_continue);
+        return std::ranges::count_if(Node::Root().GetAll<AudioSource>(), [](const AudioSource* source) {
+            return source->IsPlaying() && !source->IsMute();
+        });
+    };
+    for (const bool isRewarded : {false, true}) {
+        isRewarded ? ShowReward() : ShowInterstitial();
+        EXPECT_EQ(countHeard(), 0);
+        RunSeconds(3.1);
+        House().Dismiss();
+        EXPECT_EQ(countHeard(), 2) << "The music and the effect";
+        RunSeconds(10);
+    }
+}
+
+TEST_F(AdsTest, TheCardsButtonsSkipAndCollect) {
+    const auto tap = [&](const char* button) {
+        const Vec2 point = Screen::FromWorld(House().Card()->GetNode().Find(button)->WorldRect().Center());
+        for (const auto kind : {Input::Touch::Kind::Press, Input::Touch::Kind::Release}) Input::Feed({kind, point});
+        RunFrames(2);
+    };
+    Boot();
+    ShowReward();
+    RunSeconds(2.8);
+    tap("m_btnClose");
+    tap("m_btnSkip");
+    RunSeconds(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("open", "close"));
+
+    ShowReward();
+    RunSeconds(3.1);
+    tap("m_btnClose");
+    EXPECT_THAT(TakeHeard(), ElementsAre("open", "reward", "close"));
+}
+
+TEST_F(AdsTest, EveryTipFitsInEveryLanguage) {
+    TranslateManager::Instance().Init();
+    for (int language = 0; language < static_cast<int>(LANGUAGE_TYPE::MAX); ++language) {
+        TranslateManager::Instance().SetLanguageData(static_cast<LANGUAGE_TYPE>(language));
+        House().DisplayBanner();
+        House().ShowRewarded();
+        for (int index = 0; index < HouseTip::kCount; ++index) {
+            for (HouseTip* tip : House().GetNode().GetAll<HouseTip>()) tip->SetTip(index);
+            for (const Text* text : House().GetNode().GetAll<Text>()) {
+                EXPECT_FALSE(text->Overflows() || text->GetText().starts_with("No Key")) << text->GetText();
+            }
+        }
+        House().Dismiss();
+        House().HideBanner();
+        RunFrames();
+    }
 }
 
 TEST_F(AdsTest, ViewsAndImpressionsAreReported) {
