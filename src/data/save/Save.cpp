@@ -69,16 +69,20 @@ struct SaveLoad {
     template <class T>
     SaveLoad(std::string_view holderName, T& field, std::string_view key, Kept kept = Kept::InCloudToo)
         : holder(holderName),
+          prefKey(key),
           isInCloud(kept == Kept::InCloudToo),
           load([&field, key] { field = LoadObject<T>(key); }),
-          save([&field, key] { Prefs::SetString(key, Util::JsonHelper::SerializeObject(field)); }),
+          toJson([&field] { return Util::JsonHelper::SerializeObject(field); }),
           addTo([&field, key](Dictionary& payload) { payload.Add(key, field); }),
           readFrom([&field, key](const Dictionary& payload) { return ReadChange(payload, key, field); }) {}
 
+    void Store() const { Prefs::SetString(prefKey, toJson()); }
+
     std::string_view holder;
+    std::string_view prefKey;
     bool isInCloud;
     std::function<void()> load;
-    std::function<void()> save;
+    std::function<std::string()> toJson;
     std::function<void(Dictionary&)> addTo;
     std::function<Change(const Dictionary&)> readFrom;
 };
@@ -135,14 +139,19 @@ void LoadData(std::string_view holder) {
 }
 
 void SaveData() {
-    for (const SaveLoad& field : kFields) field.save();
+    for (const SaveLoad& field : kFields) field.Store();
     Prefs::Flush();
 }
 
 void SaveData(std::string_view holder) {
     for (const SaveLoad& field : kFields) {
-        if (field.holder == holder) field.save();
+        if (field.holder == holder) field.Store();
     }
+}
+
+std::optional<std::string> RecordAsJson(std::string_view key) {
+    const auto found = std::ranges::find(kFields, key, &SaveLoad::prefKey);
+    return found == std::end(kFields) ? std::nullopt : std::optional(found->toJson());
 }
 
 std::string GetCloudSaveData() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ void LoadData(std::string_view holder);
 void SaveData();
 /// Puts one holder's records in the store, without a flush.
 void SaveData(std::string_view holder);
+/// What a save would now write under that preference key; nothing for a key that is not a record's.
+std::optional<std::string> RecordAsJson(std::string_view key);
 
 /// The bytes that carry the progress to another device: all but the settings and the local user data.
 std::string GetCloudSaveData();

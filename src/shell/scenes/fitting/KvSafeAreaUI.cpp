@@ -1,0 +1,11 @@
+#include "shell/scenes/fitting/KvSafeAreaUI.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/scene/Fields.h"
+
+REGISTER_COMPONENT(KvSafeAreaUI);
+
+void KvSafeAreaUI::Fit() {
+    const Rect area = Screen::SafeArea();
+    if (area.min.y != 0) GetNode().SetAnchors(area.min / Screen::Size(), area.max / Screen::Size());
+}

@@ -1,0 +1,12 @@
+#include "shell/scenes/fitting/UIBackground.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/scene/Fields.h"
+
+REGISTER_COMPONENT(UIBackground, m_rectBackground, m_scalesChildren);
+
+void UIBackground::SetBackgroundSize() {
+    const float growth = std::max(Tallness(), 1 / Tallness());
+    m_rectBackground->SetSize(Screen::kDesignSize * (m_scalesChildren ? 1 : growth));
+    if (m_scalesChildren) m_rectBackground->SetScale(growth);
+}

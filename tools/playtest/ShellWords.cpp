@@ -1,0 +1,68 @@
+// The words and keys for scenes, popups, languages and the player's progress.
+#include <fmt/core.h>
+
+#include "data/controllers/SettingController.h"
+#include "data/save/Save.h"
+#include "data/views/UserData.h"
+#include "playtest/Script.h"
+#include "shell/scenes/SceneIntro.h"
+#include "shell/ui/UIManager.h"
+#include "engine/scene/Scenes.h"
+#include "util/Reflection.h"
+
+namespace {
+
+LANGUAGE_TYPE CurrentLanguage() {
+    return Data::Setting::Saved().language;
+}
+
+// For a play that starts in another scene than the boot scene.
+const Word kLoadGame("load-game", [](Play&, const Arguments&) {
+    if (!SceneIntro::LoadGame()) throw PlayFailure("the game cannot be loaded");
+});
+
+const Word kOpen("open", [](Play& play, const Arguments& arguments) {
+    UIManager::Instance().OpenPopup(arguments.Text(0));
+    play.RunFrame();
+});
+
+const Word kLanguage("language", [](Play& play, const Arguments& arguments) {
+    const auto wanted = Util::Reflection::EnumNamed<LANGUAGE_TYPE>(arguments.Text(0));
+    if (!wanted || wanted == LANGUAGE_TYPE::MAX) throw PlayFailure("there is no language " + arguments.Text(0));
+    while (CurrentLanguage() != wanted) Controller::Setting::ChangeLanguage();
+    play.RunFrame();
+});
+
+const Word kAuditLanguages("audit-languages", [](Play& play, const Arguments&) {
+    const LANGUAGE_TYPE first = CurrentLanguage();
+    do {
+        Controller::Setting::ChangeLanguage();
+        play.RunFrame();
+        try {
+            Script::RunLine(play, "audit");
+        } catch (const PlayFailure& failure) {
+            throw PlayFailure(fmt::format("in {}, {}", Util::Reflection::NameOf(CurrentLanguage()), failure.what()));
+        }
+    } while (CurrentLanguage() != first);
+});
+
+const Key kScene("scene", [](const std::string&) {
+    const bool isChanging = UIManager::Instance().GetFadeState() != UIManager::FADE_STATE::NONE;
+    return isChanging ? "none" : Scenes::CurrentName();
+});
+
+const Key kPopup("popup", [](const std::string&) {
+    const PopupBase* top = UIManager::Instance().GetCurrentOpenPopup();
+    return std::string(top ? top->ClassName() : "none");
+});
+
+const Key kCoin("coin", [](const std::string&) { return std::to_string(Save::UserData::userSave.coin); });
+const Key kCash("cash", [](const std::string&) { return std::to_string(Save::UserData::userSave.cash); });
+
+const Key kRecord("record:", [](const std::string& key) {
+    const std::optional<std::string> json = Save::RecordAsJson(key);
+    if (!json) throw PlayFailure("there is no record " + key);
+    return *json;
+});
+
+}  // namespace
