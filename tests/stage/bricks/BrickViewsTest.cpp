@@ -78,7 +78,7 @@ TEST_F(BrickViewsTest, ColourStepsWithEveryTenthLostAndEveryRound) {
         m_brick->hp = hp;
         view.SetHp();
         EXPECT_EQ(Block(view).GetSprite(), SpriteManager::GetBrick(Shape::square, color)) << hp;
-        EXPECT_EQ(Part(view, "m_textHP").Get<Text>()->GetText(), std::to_string(hp));
+        EXPECT_EQ(Part(view, "number").Get<Text>()->GetText(), std::to_string(hp));
     }
     view.SetNextRound();
     EXPECT_EQ(m_brick->As<ColorBrickData>()->color, green);
@@ -101,7 +101,7 @@ TEST_F(BrickViewsTest, HitsShareOneFlashAndLeaveNothingBehindWhenTheBrickIsHidde
     view.SetActive(false);
     view.SetActive(true);
     EXPECT_FALSE(Shows(view, "m_spriteCollisionEffectFront") || Shows(view, "m_spriteSplashEffect"));
-    EXPECT_EQ(Part(view, "m_textHP").Scale(), Vec3(1));
+    EXPECT_EQ(Part(view, "number").Scale(), Vec3(1));
 }
 
 TEST_F(BrickViewsTest, BricksOfSeveralCellsCoverThemAll) {
