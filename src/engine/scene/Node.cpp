@@ -76,7 +76,8 @@ void Node::SetActive(bool isActive) {
 void Node::RefreshActive() {
     const bool wasActive = m_isActive;
     RefreshActiveFlags();
-    if (m_isActive != wasActive) RefreshComponents();
+    // A hook above may be taking this node out of a tree whose deactivation has not reached its components yet.
+    if (!wasActive || !m_isActive) RefreshComponents();
 }
 
 void Node::RefreshActiveFlags() {

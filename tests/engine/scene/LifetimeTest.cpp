@@ -81,6 +81,14 @@ TEST_F(Lifetime, HooksRunInOrderAndDestroyingTwiceDoesNothing) {
     EXPECT_EQ(Node::Count(), nodes - 2);
 }
 
+TEST_F(Lifetime, AChildDestroyedByItsParentsDeactivationIsDeactivatedToo) {
+    Probe& parent = Make("parent");
+    const Ref<Probe> child = &Make("child", &parent.GetNode());
+    parent.onDeactivate = [child] { Destroy(child); };
+    parent.SetActive(false);
+    EXPECT_THAT(Take(), ElementsAre("parent deactivate", "child deactivate", "child destroy"));
+}
+
 TEST_F(Lifetime, ARoutineMayEndItselfWhileItRuns) {
     RoutineHandle handle;
     const std::function<void(Probe&)> endings[] = {
