@@ -30,6 +30,7 @@ public:
     void SetNextRound();
     /// Fades out.
     void ShowHideEffect(Action onComplete);
+    bool IsFading() const { return m_coroutineChangeColor.IsRunning(); }
     void SetOutTransform(Node* transOut) { m_transGateOut = transOut; }
     /// Turns the whole tornado slowly, without end.
     Routine RotateTornado();
