@@ -26,7 +26,7 @@ constexpr Vec3 kKeyhole{0, 0, -3};
 constexpr float kKeyFlightSeconds = 0.5f;
 
 constexpr Vec2 kLabelBelowIcon{0, -0.19f};
-constexpr float kLabelAwayFromSaw = 0.13f;
+constexpr float kLabelAwayFromSaw = 0.115f;
 constexpr float kLabelScaleBesideIcon = 0.8f;
 
 /// Towards the side that has the saw; zero for a brick without one.
@@ -108,9 +108,9 @@ void GameSquareBrick::SetSawTooth() {
 }
 
 void GameSquareBrick::MakeRoomForIcon() {
-    const Vec2 place = m_spriteEvent->GetNode().IsActiveSelf() ? LabelPlaceBeside(m_brickData->eventType) : Vec2(0);
-    m_transLabel->SetLocalPosition(place);
-    m_transLabel->SetScale(place == Vec2(0) ? 1 : kLabelScaleBesideIcon);
+    const bool hasIcon = m_spriteEvent->GetNode().IsActiveSelf();
+    m_transLabel->SetLocalPosition(hasIcon ? LabelPlaceBeside(m_brickData->eventType) : Vec2(0));
+    m_transLabel->SetScale(hasIcon ? kLabelScaleBesideIcon : 1);
 }
 
 void GameSquareBrick::Unlock(const BaseBrickData& keyBrick) {
