@@ -1,6 +1,7 @@
 #include "data/board/BrickKinds.h"
 #include "data/views/BrickData.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
@@ -102,6 +103,21 @@ TEST_F(BrickViewsTest, HitsShareOneFlashAndLeaveNothingBehindWhenTheBrickIsHidde
     view.SetActive(true);
     EXPECT_FALSE(Shows(view, "m_spriteCollisionEffectFront") || Shows(view, "m_spriteSplashEffect"));
     EXPECT_EQ(Part(view, "number").Scale(), Vec3(1));
+}
+
+TEST_F(BrickViewsTest, AFullBoardOfFlashingBricksDrawsInThreeBatches) {
+    constexpr int kEventCount = static_cast<int>(BrickEvent::saw_left) + 1;
+    m_board.SetLocalPosition(Vec2(-3.25f, -4));
+    Data::Ingame::enableSplash = true;
+    for (int cell = 0; cell < Data::Ingame::mapX * Data::Ingame::mapY; ++cell) {
+        const int x = cell % Data::Ingame::mapX;
+        const int y = cell / Data::Ingame::mapX;
+        Place({.x = x, .y = y, .t = x < 5 ? Shape::square : Shape(x - 5)}, BrickEvent(cell % kEventCount))
+            .CollisionEffect();
+    }
+    RunFrames();
+    SceneRenderer renderer;
+    EXPECT_EQ(renderer.Render().batches.size(), 3u);
 }
 
 TEST_F(BrickViewsTest, BricksOfSeveralCellsCoverThemAll) {
