@@ -45,7 +45,15 @@ bool InitData() {
     return true;
 }
 
+bool HasEnded() {
+    using enum GAME_STATE;
+    return Play::m_state == DIE || Play::m_state == CLEAR || Play::m_state == Release;
+}
+
 void ChangeState(GAME_STATE state) {
+    using enum GAME_STATE;
+    const bool isContinue = state == RETRY && Play::m_state == DIE;
+    if (HasEnded() && !isContinue && state != Release && state != INIT) return;
     Play::m_state = state;
     m_eventChangeGameState.Raise();
 }

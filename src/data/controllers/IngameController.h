@@ -21,7 +21,11 @@ void SetLevel(int level);
 /// Prepares the chosen level. When its map is missing or broken this logs why, changes nothing and gives false, and
 /// the level must not be started.
 [[nodiscard]] bool InitData();
+/// The first outcome stands: once the stage has ended it can only be continued after a death, released or begun anew,
+/// and any other state is ignored.
 void ChangeState(GAME_STATE state);
+/// The state is DIE, CLEAR or Release.
+bool HasEnded();
 
 /// Builds the column queues, the empty grid and the mission list; `mapX` and `mapY` must be set. What cannot be placed
 /// or shown is logged and left out.

@@ -22,11 +22,6 @@ bool IsLowerBoardEmpty() {
     return BoardTiles::In(BoardCells::Rows(1, kPlayRow)).empty();
 }
 
-bool HasStageEnded() {
-    return Play::m_state == GAME_STATE::CLEAR || Play::m_state == GAME_STATE::DIE ||
-           Play::m_state == GAME_STATE::Release;
-}
-
 void ChangeRound(GameTileData& tile) {
     if (auto* brick = tile.As<BaseBrickData>(); brick && brick->brickItem) brick->brickItem->SetNextRound();
     if (auto* buff = tile.As<GameBuffData>(); buff && buff->buffItem) buff->buffItem->SetNextRound();
@@ -57,7 +52,7 @@ Routine GameBrickManager::WaitArriveBall() {
         co_await FinishStep();
     } while (IsLowerBoardEmpty() && !IsClear() && BoardDescent::MoveDownBlockData());
 
-    if (!HasStageEnded()) Controller::Ingame::ChangeState(GAME_STATE::CHECK);
+    Controller::Ingame::ChangeState(GAME_STATE::CHECK);
 }
 
 bool GameBrickManager::RemoveTouchedBuffs() {

@@ -86,6 +86,7 @@ TEST_F(BoardRounds, TheRoundEndNeverRunsTwiceAtATimeNorGoesOnAfterTheStage) {
     EXPECT_EQ(changes.Take(), 1);
 
     for (const GAME_STATE end : {GAME_STATE::CLEAR, GAME_STATE::DIE, GAME_STATE::Release}) {
+        Controller::Ingame::ChangeState(GAME_STATE::INIT);
         m_board->SetNextRound();
         Controller::Ingame::ChangeState(end);
         RunSeconds(2);

@@ -1,0 +1,93 @@
+// How a stage ends: the clear, the death, the continue and the rescue map's verdict.
+#include "data/controllers/IngameController.h"
+#include "data/controllers/LevelController.h"
+#include "engine/scene/Node.h"
+#include "shell/sound/SoundManager.h"
+#include "stage/balls/GameBallManager.h"
+#include "stage/board/GameBrickManager.h"
+#include "stage/effects/EffectShake.h"
+#include "stage/flow/GameManager.h"
+#include "stage/flow/TouchManager.h"
+
+namespace {
+
+using Controller::Ingame::ChangeState;
+
+constexpr float kEventResultDelay = 1;
+
+constexpr float kClearMusicVolume = 0.5f;
+constexpr float kBeforeResultSeconds = 0.2f;
+
+constexpr float kDeathShakePower = 0.4f;
+constexpr float kDeathShakeSeconds = 0.5f;
+constexpr float kAfterDeathSeconds = 1;
+
+constexpr int kLinesPerContinue = 3;
+constexpr float kBeforeLinesSeconds = 0.15f;
+constexpr float kAfterLineSeconds = 0.2f;
+
+bool MayContinue() {
+    const bool mayPay = Data::Ingame::continueGemCount < std::ssize(Data::Ingame::arrayContinueGem);
+    return Data::Ingame::mission == MISSION_TYPE::BRICK && (Data::Ingame::isEnableContinueAds || mayPay);
+}
+
+}  // namespace
+
+void GameManager::EndEventMap(bool isSuccess) {
+    if (Controller::Ingame::HasEnded() || std::exchange(m_isEventMapEnded, true)) return;
+    Later(kEventResultDelay, [isSuccess] { ChangeState(isSuccess ? GAME_STATE::CLEAR : GAME_STATE::DIE); });
+}
+
+// The rescue map may end the stage at any point of a round.
+void GameManager::StopPlay() {
+    m_coroutineNextRound.Stop();
+    StopTimerSpeedUp();
+    m_touchManager->DisableTouching();
+    m_objAimGuide->SetActive(false);
+    HideAim();
+    m_ballManager->RetrieveBall();
+}
+
+Routine GameManager::Clear() {
+    Controller::Level::ClearLevel();
+    StopPlay();
+
+    SoundManager::Instance().ChangeBGMVolume(kClearMusicVolume);
+    co_await Seconds(kBeforeResultSeconds);
+    co_await WaitEffect();
+    CheckOpenBall();
+}
+
+void GameManager::CheckOpenBall() {
+    SoundManager::Instance().PlayBGM(SOUND_BGM_TYPE::NONE);
+}
+
+Routine GameManager::Die() {
+    StopPlay();
+    m_effectShake->PlayShake(kDeathShakePower, kDeathShakeSeconds);
+    co_await Seconds(kAfterDeathSeconds);
+
+    SoundManager::Instance().PlayBGM(SOUND_BGM_TYPE::NONE);
+    if (MayContinue()) co_return;
+    Controller::Level::SetEnableAdsSplash(true);
+    Controller::Level::FailLevel();
+}
+
+Routine GameManager::Retry() {
+    m_isEventMapEnded = false;
+    SoundManager::Instance().PlayBGM(SOUND_BGM_TYPE::INGAME);
+    co_await Seconds(kBeforeLinesSeconds);
+    for (int line = 0; line < kLinesPerContinue; ++line) {
+        if (!m_brickManager->RemoveLastLine(/*isEnableSFX=*/false)) continue;
+        PlayEffectSound(SOUND_EFFECT_TYPE::BuffTouch);
+        co_await Seconds(kAfterLineSeconds);
+    }
+    // Those lines may have been the last.
+    ChangeState(m_brickManager->IsClear() ? GAME_STATE::CHECK : GAME_STATE::READY);
+}
+
+void GameManager::Release() {
+    StopRoutines();
+    m_brickManager->Release();
+    CloseTutorailPopup();
+}

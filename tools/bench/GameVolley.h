@@ -1,0 +1,29 @@
+#pragma once
+
+#include "bench/Volley.h"
+#include "engine/platform/Folders.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/Routine.h"
+#include "playtest/Play.h"
+
+class GameManager;
+
+/// The real game scene on a given board, drawn as far as the draw list. It throws a PlayFailure when it cannot play.
+class GameVolley {
+public:
+    explicit GameVolley(const TableMap& map);
+
+    /// Shoots, runs frames until every ball has landed, and undoes the volley.
+    VolleyCost Run(const Volley& volley);
+
+private:
+    void RunFrame();
+    Routine WatchSteps();
+
+    TemporaryFolder m_profile;
+    Play m_play;
+    SceneRenderer m_renderer;
+    GameManager* m_game = nullptr;
+    VolleyCost m_cost;
+    double m_lastStepEnd = 0;
+};

@@ -1,0 +1,59 @@
+// The words and keys for the level in play.
+#include "data/controllers/IngameController.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "playtest/Script.h"
+#include "shell/scenes/SceneGame.h"
+#include "shell/scenes/SceneIntro.h"
+#include "shell/ui/UIManager.h"
+#include "stage/balls/GameBallManager.h"
+#include "util/Reflection.h"
+
+namespace {
+
+constexpr double kSceneSeconds = 10;
+constexpr float kFingerDistance = 3;
+// The finger stays this far inside the side walls.
+constexpr float kFurthestFingerX = 3.55f;
+
+const Word kStage("stage", [](Play& play, const Arguments& arguments) {
+    const auto isSettled = [] {
+        return Scenes::CurrentName() != "SceneIntro" &&
+               UIManager::Instance().GetFadeState() == UIManager::FADE_STATE::NONE;
+    };
+    if (!play.RunUntil(isSettled, kSceneSeconds)) throw PlayFailure("the game has not started");
+    UIManager::Instance().CloseAllPopup();
+    Controller::Ingame::SetLevel(static_cast<int>(arguments.Number(0)));
+    if (!Controller::Ingame::InitData()) throw PlayFailure("that level cannot be prepared");
+    UIManager::Instance().SetScene<SceneGame>();
+    if (!play.RunUntil(isSettled, kSceneSeconds)) throw PlayFailure("the level has not started");
+});
+
+const Word kShoot("shoot", [](Play& play, const Arguments& arguments) {
+    const GameBallManager* balls = Scenes::Find<GameBallManager>();
+    if (!balls) throw PlayFailure("no level is in play");
+    const Vec2 launcher = balls->GetStartBallPosi();
+    const Vec2 direction = DirectionAt(static_cast<float>(arguments.Number(0)));
+    const float roomToTheSide = std::abs(std::copysign(kFurthestFingerX, direction.x) - launcher.x);
+    const float distance = std::min(kFingerDistance, roomToTheSide / std::abs(direction.x));
+
+    const bool wasInFlight = Data::Ingame::m_state == GAME_STATE::SHOT;
+    play.Press(Screen::FromWorld(Vec2(0)));
+    play.Move(Screen::FromWorld(launcher + direction * distance));
+    play.Release();
+    if (wasInFlight || balls->FlyingBalls().empty()) {
+        throw PlayFailure("no shot was made; the state is " + Key::ValueOf("state"));
+    }
+});
+
+const Key kState("state",
+                 [](const std::string&) { return std::string(Util::Reflection::NameOf(Data::Ingame::m_state)); });
+const Key kLevel("level", [](const std::string&) { return std::to_string(Data::Ingame::level); });
+const Key kScore("score", [](const std::string&) { return std::to_string(Data::Ingame::score); });
+
+const Key kFlying("flying", [](const std::string&) {
+    const GameBallManager* balls = Scenes::Find<GameBallManager>();
+    return std::to_string(balls ? balls->FlyingBalls().size() : 0);
+});
+
+}  // namespace
