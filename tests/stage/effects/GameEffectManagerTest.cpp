@@ -209,4 +209,14 @@ TEST_F(GameEffectManagerTest, OneShotEffectsShareTheirDrawCallsHoldNothingUpAndC
     EXPECT_EQ(All<Component>().size(), parts);
 }
 
+TEST_F(GameEffectManagerTest, BeamsAreCutOffAtTheBoardAndWhatFliesToTheDisplayIsNot) {
+    m_effects.ShowLaserEffect(3, 3, BUFF_TYPE::LASER_X);
+    m_effects.ShowEffectGetGem(3, 3, {});
+    SceneRenderer renderer;
+    const std::vector<DrawList::Batch>& batches = renderer.Render().batches;
+    ASSERT_EQ(batches.size(), 2);
+    EXPECT_NEAR(batches[0].clip.Size().y, 910, 1);
+    EXPECT_EQ(batches[1].clip.Size(), Vec2(720, 1280));
+}
+
 }  // namespace
