@@ -4,10 +4,12 @@
 #include "data/controllers/SettingController.h"
 #include "data/save/Save.h"
 #include "data/views/UserData.h"
+#include "engine/scene/Scenes.h"
 #include "playtest/Script.h"
 #include "shell/scenes/SceneIntro.h"
+#include "shell/translation/TranslateManager.h"
 #include "shell/ui/UIManager.h"
-#include "engine/scene/Scenes.h"
+#include "shell/ui/UIPopupNotice.h"
 #include "util/Reflection.h"
 
 namespace {
@@ -24,6 +26,14 @@ const Word kLoadGame("load-game", [](Play&, const Arguments&) {
 const Word kOpen("open", [](Play& play, const Arguments& arguments) {
     UIManager::Instance().OpenPopup(arguments.Text(0));
     play.RunFrame();
+});
+
+const Word kClosePopups("close-popups", [](Play&, const Arguments&) { UIManager::Instance().CloseAllPopup(); });
+
+const Word kNotice("notice", [](Play& play, const Arguments& arguments) {
+    constexpr double kOpeningSeconds = 0.4;
+    UIPopupNotice::Ask(Translate(arguments.Text(0)), {});
+    play.RunSeconds(kOpeningSeconds);
 });
 
 const Word kLanguage("language", [](Play& play, const Arguments& arguments) {

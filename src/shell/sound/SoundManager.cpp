@@ -20,9 +20,10 @@ constexpr double kRepeatGuardSeconds = 0.05;
 constexpr float kMusicFadeSeconds = 0.3f;
 constexpr float kBrickBlastVolume = 0.5f;
 
+const std::vector<std::string_view> kEffectNames = FieldNames(EXPANDED_AND_QUOTED(SOUND_EFFECT_NAMES));
+
 std::string_view NameOf(SOUND_EFFECT_TYPE type) {
-    static const std::vector<std::string_view> names = FieldNames(EXPANDED_AND_QUOTED(SOUND_EFFECT_NAMES));
-    return names[static_cast<size_t>(type)];
+    return kEffectNames[static_cast<size_t>(type)];
 }
 
 float GetVolume(SOUND_EFFECT_TYPE type) {
@@ -40,6 +41,12 @@ REGISTER_COMPONENT(SoundManager);
 
 SoundManager& SoundManager::Instance() {
     return Singleton<SoundManager>();
+}
+
+std::optional<SOUND_EFFECT_TYPE> SoundManager::EffectNamed(std::string_view name) {
+    const auto found = std::ranges::find(kEffectNames, name);
+    if (found == kEffectNames.end()) return std::nullopt;
+    return static_cast<SOUND_EFFECT_TYPE>(found - kEffectNames.begin());
 }
 
 void SoundManager::Init() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -20,6 +21,7 @@ public:
     static constexpr int collisionSoundCount = 3;
 
     static SoundManager& Instance();
+    static std::optional<SOUND_EFFECT_TYPE> EffectNamed(std::string_view name);
 
     /// Loads the clips and makes the sources; once a run.
     void Init();
