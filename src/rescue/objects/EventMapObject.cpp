@@ -1,0 +1,5 @@
+#include "rescue/objects/EventMapObject.h"
+
+#include "engine/scene/Fields.h"
+
+REGISTER_COMPONENT(EventMapObject);

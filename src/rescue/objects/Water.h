@@ -1,0 +1,15 @@
+#pragma once
+
+#include "rescue/objects/EventMapObject.h"
+
+/// One drop of water. It boils away on lava, and on the stone that lava leaves.
+class Water : public Component {
+    COMPONENT(Water, Component)
+public:
+    void SetData(RemoveAction actionRemove) { m_actionRemove = std::move(actionRemove); }
+
+private:
+    void OnActivate() override;
+
+    RemoveAction m_actionRemove;
+};
