@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Template.h"
+#include "shell/BuildInfo.h"
 #include "shell/sprites/SpriteManager.h"
 #include "support/GameTest.h"
 #include "util/Reflection.h"
@@ -68,6 +69,12 @@ TEST_F(ContentCheck, EveryTemplateBuilds) {
         EXPECT_TRUE(Instantiate(name, &shelf)) << name;
         for (const std::string& error : Log::TakeErrors()) ADD_FAILURE() << name << ": " << error;
     }
+}
+
+TEST_F(ContentCheck, TheBuildDescribesItself) {
+    const BuildInfo info = BuildInfo::Load();
+    EXPECT_EQ(info.isRelease, !CAROM_DEVELOPER);
+    EXPECT_FALSE(info.versionCode.empty() || info.buildTime.empty());
 }
 
 TEST_F(ContentCheck, EveryPopupHasItsTemplate) {
