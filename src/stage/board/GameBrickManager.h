@@ -170,6 +170,7 @@ private:
 
     bool m_isVolleyUndoable = false;
     std::vector<std::pair<std::shared_ptr<ColorBrickData>, BRICK_COLOR_TYPE>> m_colorsAtShot;
+    std::vector<std::shared_ptr<GameBuffData>> m_untouchedAtShot;
     /// The locks that this volley's keys have been sent to.
     std::vector<std::shared_ptr<GameNormalBrickData>> m_openedLocks;
     RoutineHandle m_roundEnd;

@@ -26,6 +26,9 @@ void GameBrickManager::ShotBall() {
     ForgetVolley();
     m_isVolleyUndoable = true;
     for (const auto& brick : BoardTiles::All<ColorBrickData>()) m_colorsAtShot.emplace_back(brick, brick->color);
+    // A bomb that a booster set off may have touched some already.
+    m_untouchedAtShot = BoardTiles::All<GameBuffData>();
+    std::erase_if(m_untouchedAtShot, [](const auto& buff) { return buff->isCollision; });
 }
 
 void GameBrickManager::ForgetVolley() {
@@ -34,6 +37,7 @@ void GameBrickManager::ForgetVolley() {
     Play::m_listAddtiveLaserBuff.clear();
     m_listLightningTarget.clear();
     m_colorsAtShot.clear();
+    m_untouchedAtShot.clear();
     m_openedLocks.clear();
     for (const auto& brick : Play::m_listMissionBrick) brick->prevHp = brick->hp;
 }
@@ -52,7 +56,7 @@ void GameBrickManager::RestoreStage() {
     }
     for (const auto& brick : BoardTiles::All<BaseBrickData>()) brick->hp = brick->prevHp;
     for (const auto& [brick, color] : m_colorsAtShot) RewindColor(*brick, color);
-    for (const auto& buff : BoardTiles::All<GameBuffData>()) buff->isCollision = false;
+    for (const auto& buff : m_untouchedAtShot) buff->isCollision = false;
     ForgetVolley();
 
     for (const auto& tile : BoardTiles::All()) SetView(*tile, /*isAppear=*/true);

@@ -58,7 +58,7 @@ TEST_F(BoardUndo, ShutsTheLocksThatTheVolleysKeyOpenedOrIsFlyingTo) {
 }
 
 TEST_F(BoardUndo, KeepsWhatABoosterDidBeforeTheShot) {
-    Play(TestMap().Brick(0, 6, 40).Brick(1, 6, 2));
+    Play(TestMap().Brick(0, 6, 40).Brick(4, 6, 2, Event::bomb).Buff(5, 6, BUFF_TYPE::LASER_X));
     ASSERT_TRUE(EndRound());
     m_board->ApplyItem(ITEM_TYPE::REDUCE_HP, {});
     const std::string boosted = DescribeBoard();
