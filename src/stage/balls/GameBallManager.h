@@ -56,11 +56,11 @@ public:
     void ApplyItem(ITEM_TYPE type);
     /// More balls for the rest of the stage. Sets READY once they have flown in, unless play has moved on.
     void AddBallWithAds();
-    void SetAddBallWithAds(bool isAdded) { m_isAddBallWithAds = isAdded; }
+    void SetAddBallWithAds(bool isAdded) {
+        m_isAddBallWithAds = isAdded;
+    }
     /// Drops the buff's icon, whose balls join the others on the floor.
     void AddBuffBall(GameBuffData& buff);
-    /// The balls that a buff of that type gives; 0 for most.
-    static int BallsOf(BUFF_TYPE type);
 
     // ---- The launcher and the aim (GameBallManagerLauncher.cpp)
 

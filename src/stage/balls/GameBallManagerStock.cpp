@@ -1,4 +1,5 @@
 // How many balls there are, and the pools that hold them.
+#include "data/board/BuffBalls.h"
 #include "data/controllers/IngameController.h"
 #include "data/views/BallData.h"
 #include "data/views/UserData.h"
@@ -77,17 +78,6 @@ void GameBallManager::AddBallWithAds() {
         if (state != GAME_STATE::FIRST && state != GAME_STATE::READY) return;
         Controller::Ingame::ChangeState(GAME_STATE::READY);
     });
-}
-
-int GameBallManager::BallsOf(BUFF_TYPE type) {
-    switch (type) {
-        case BUFF_TYPE::ADD_BALL_1: return 1;
-        case BUFF_TYPE::ADD_BALL_2: return 2;
-        case BUFF_TYPE::ADD_BALL_3: return 3;
-        case BUFF_TYPE::ADD_BALL_4: return 4;
-        case BUFF_TYPE::ADD_BALL_5: return 5;
-        default: return 0;
-    }
 }
 
 void GameBallManager::AddBuffBall(GameBuffData& buff) {

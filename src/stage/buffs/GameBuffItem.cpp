@@ -1,5 +1,6 @@
 #include "stage/buffs/GameBuffItem.h"
 
+#include "data/board/BuffBalls.h"
 #include "data/views/IngameData.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Colliders.h"
@@ -26,10 +27,6 @@ constexpr std::pair<GameBuffItem::GATE_FLAG, std::string_view> kGateTags[] = {
     {GameBuffItem::g1, "g1/"}, {GameBuffItem::g2, "g2/"}, {GameBuffItem::g3, "g3/"}};
 
 using enum BUFF_TYPE;
-
-bool IsAddBall(BUFF_TYPE type) {
-    return type == ADD_BALL_1 || type == ADD_BALL_2 || (type >= ADD_BALL_3 && type <= ADD_BALL_5);
-}
 
 bool HasBeam(BUFF_TYPE type) {
     return type >= LASER_UPDOWN && type <= LASER_X;
@@ -69,9 +66,9 @@ void GameBuffItem::SetData(std::shared_ptr<GameBuffData> buffData, OnTouch actio
 void GameBuffItem::SetBuff() {
     const BUFF_TYPE type = m_buffData->type;
     m_spriteRenerBuff->SetSprite(SpriteManager::GetBuff(type));
-    m_spriteRenerBuff->SetActive(IsAddBall(type) || type == RANDOM_90 || type == MOVING_BAR);
+    m_spriteRenerBuff->SetActive(BallsOf(type) > 0 || type == RANDOM_90 || type == MOVING_BAR);
     m_objSplash->SetActive(type == SPLASH_ENERGY);
-    m_objAddBallRotation->SetActive(IsAddBall(type));
+    m_objAddBallRotation->SetActive(BallsOf(type) > 0);
     m_transAim90->SetActive(type == RANDOM_90);
     m_transCannon->SetActive(type == RANDOM_360);
     m_transTornadoEffect->SetActive(type == LASER_CIRCLE);

@@ -1,5 +1,6 @@
 // What follows for the stage when a brick breaks or a buff is touched.
 #include "data/board/BrickKinds.h"
+#include "data/board/BuffBalls.h"
 #include "data/controllers/IngameController.h"
 #include "data/controllers/UserController.h"
 #include "engine/core/Random.h"
@@ -85,7 +86,7 @@ void GameManager::OnCollisionBuff(GameBuffData& buff) {
     using enum BUFF_TYPE;
     // What is marked goes at the end of the round, and gates stay.
     buff.isCollision = buff.type < GATE_01_ENTER;
-    if (GameBallManager::BallsOf(buff.type) > 0) return CollectBalls(buff);
+    if (BallsOf(buff.type) > 0) return CollectBalls(buff);
 
     switch (buff.type) {
         case LASER_UPDOWN:
@@ -104,7 +105,7 @@ void GameManager::OnCollisionBuff(GameBuffData& buff) {
 
 void GameManager::CollectBalls(GameBuffData& buff) {
     PlayEffectSound(SOUND_EFFECT_TYPE::AddBallTouch);
-    Controller::Ingame::AddBuffBall(GameBallManager::BallsOf(buff.type));
+    Controller::Ingame::AddBuffBall(BallsOf(buff.type));
     m_ballManager->AddBuffBall(buff);
     m_brickManager->AddRemoveBuff(buff);
 }

@@ -54,7 +54,8 @@ bool IsSolidAt(const BaseBrickData& brick, Vec2 offset) {
             return IsInPolygon(offset, Data::Brick::GetBrickShapeData(brick.type, rotation)->arrayPoints);
         }
         case circle: return Length(offset) < kBrickRadius;
-        case transparency: return !brick.As<GameTransparentBrickData>()->isTransparent && IsInSquare(offset, kBrickRadius);
+        case transparency:
+            return !brick.As<GameTransparentBrickData>()->isTransparent && IsInSquare(offset, kBrickRadius);
         case tele: return false;  // A rail, along which balls are meant to run.
         default: return IsInSquare(offset, kBrickRadius);
     }
@@ -67,7 +68,7 @@ BallWatch::BallWatch(GameBallManager& balls) {
 }
 
 Routine BallWatch::Watch(GameBallManager* balls) {
-    for (;; ++m_step) {
+    for (;;) {
         for (GameBallItem* ball : balls->FlyingBalls()) Follow(*ball);
         co_await FixedStep();
     }
@@ -75,14 +76,14 @@ Routine BallWatch::Watch(GameBallManager* balls) {
 
 void BallWatch::Follow(GameBallItem& ball) {
     Track& track = m_tracks[ball.CreationOrder()];
-    if (!track.body) {
+    const bool wasFlying = track.body != nullptr;
+    if (!wasFlying) {
         track.body = ball.GetNode().Get<Rigidbody>();
         track.onTrigger = track.body->m_eventTriggerEnter.Subscribe(
             [&track](const Contact& contact) { track.buffs.insert(&contact.otherNode); });
     }
     const Vec2 to = ball.GetNode().WorldPosition();
     const Vec2 from = std::exchange(track.position, to);
-    const bool wasFlying = std::exchange(track.step, m_step) == m_step - 1;
 
     if (!ball.IsActive() || !track.body->IsSimulated()) Report("flies unseen", to);
     if (!Rect{kLowerLeft, kUpperRight}.Contains(to)) Report("has left the board", to);

@@ -20,6 +20,9 @@ public:
     BallWatch(const BallWatch&) = delete;
     ~BallWatch() { m_watch.Stop(); }
 
+    /// Forgets where the balls were: after an undo they may be shot again with no step between.
+    void StartVolley() { m_tracks.clear(); }
+
     /// The first thing that went wrong; empty while nothing has.
     const std::string& Fault() const { return m_fault; }
     /// How often a ball's centre has been seen inside a buff.
@@ -30,7 +33,6 @@ private:
     struct Track {
         Rigidbody* body = nullptr;
         Subscription onTrigger;
-        int step = -1;
         Vec2 position{0};
         /// The buffs that it has entered and is still near.
         std::set<const Node*> buffs;
@@ -43,7 +45,6 @@ private:
     void Report(const char* what, Vec2 worldPoint);
 
     std::map<uint64_t, Track> m_tracks;
-    int m_step = 0;
     int m_buffCrossings = 0;
     std::string m_fault;
     RoutineHandle m_watch;

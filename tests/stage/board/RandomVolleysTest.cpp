@@ -1,13 +1,10 @@
 // Plays thousands of seeded volleys in the real stage, on boards that hold everything at once.
 
 #include "data/views/BallData.h"
-#include "shell/scenes/SceneGame.h"
-#include "stage/balls/GameBallManager.h"
 #include "stage/board/BallWatch.h"
 #include "stage/board/RandomBoard.h"
 #include "stage/effects/GameEffectManager.h"
-#include "stage/flow/GameManager.h"
-#include "support/GameTest.h"
+#include "support/StageTest.h"
 
 namespace {
 
@@ -19,7 +16,6 @@ constexpr int kVolleys = 15;
 #else
 constexpr int kVolleys = 720;
 #endif
-constexpr int kPlainLevel = 2;
 constexpr int kFewestBalls = 1;
 constexpr int kMostBalls = 40;
 constexpr double kFrameRates[] = {20, 50, 60, 144};
@@ -31,49 +27,42 @@ bool IsAtRest() {
            Ingame::m_state == GAME_STATE::DIE;
 }
 
-class RandomVolleys : public LoadedGameTest, public testing::WithParamInterface<std::tuple<int, bool>> {
+class RandomVolleys : public StageTest, public testing::WithParamInterface<std::tuple<int, bool>> {
 protected:
     void StartBoard() {
         if (m_watch) m_buffCrossings += m_watch->BuffCrossings();
         m_watch.reset();
-        UI().CloseAllPopup();
-        Scenes::Load("SceneEmpty");
+        if (m_game) Controller::Ingame::ChangeState(GAME_STATE::Release);
         Data::User::Local().isShowSplashTutorial = true;
         const int skin = m_random.Range(0, static_cast<int>(Data::Ball::ballDatas.size()));
         for (const BallData& ball : Data::Ball::ballDatas) ball.saveData->isSelect = ball.index == skin;
-        Controller::Ingame::SetLevel(kPlainLevel);
-        ASSERT_TRUE(Controller::Ingame::InitData());
-        RandomBoard(m_columns, m_random).Prepare();
-        ASSERT_TRUE(Scenes::Load(SceneGame::SceneName));
-
-        m_game = Scenes::Find<GameManager>();
+        Play(RandomBoard(m_columns, m_random));
         m_effects = Scenes::Find<GameEffectManager>();
-        m_watch.emplace(m_game->Balls());
-        ASSERT_TRUE(RunUntil(IsAtRest, 30));
-        ASSERT_TRUE(BoardAgrees(m_game->Bricks().GetNode()));
+        m_watch.emplace(Balls());
+        ASSERT_TRUE(BoardAgrees(Bricks().GetNode()));
     }
 
     // A booster may break a key or the last brick, and so end the round without a shot.
     void UseBooster() {
         constexpr ITEM_TYPE kBoosters[] = {ITEM_TYPE::REDUCE_HP, ITEM_TYPE::REMOVE_LASTLINE, ITEM_TYPE::GUADIAN_BRICK};
-        m_game->Bricks().ApplyItem(kBoosters[m_random.Range(0, 3)], m_game->Balls().GetStartBallPosi());
+        Bricks().ApplyItem(kBoosters[m_random.Range(0, 3)], Balls().GetStartBallPosi());
         ASSERT_TRUE(RunUntil([&] { return !m_effects->IsAnyEffect(); }));
         RunSeconds(1.1);
         ASSERT_TRUE(RunUntil(IsAtRest, 30));
     }
 
-    void Shoot() {
-        Player().additiveBall = m_random.Range(kFewestBalls, kMostBalls + 1) - ConstData::baseBallCount - Data::Ball::GetSelectBall()->addBallCount;
+    void ShootAtRandom() {
+        Player().additiveBall = m_random.Range(kFewestBalls, kMostBalls + 1) - ConstData::baseBallCount -
+                                Data::Ball::GetSelectBall()->addBallCount;
         Controller::Ingame::SetBuffBall(0);
-        GameBallManager& balls = m_game->Balls();
-        balls.SetReady();
+        Balls().SetReady();
         if (Chance(0.1f)) Controller::Ingame::SetSplash(/*isEnable=*/true, /*isAds=*/true);
 
         // Every tenth shot runs along the grid, where balls meet seams and corners head on.
         const float degrees = Chance(0.1f) ? 45.f * m_random.Range(1, 4) : m_random.Range(3.f, 177.f);
-        balls.ShotBall(balls.GetStartBallPosi() + Vec3(DirectionAt(degrees), 0));
+        Balls().ShotBall(Balls().GetStartBallPosi() + Vec3(DirectionAt(degrees), 0));
         Controller::Ingame::ChangeState(GAME_STATE::SHOT);
-        if (m_isSpedUp) balls.SpeedUp();
+        if (m_isSpedUp) Balls().SpeedUp();
     }
 
     // The rule for double contacts goes by frames, so their rate varies too.
@@ -84,11 +73,12 @@ protected:
     }
 
     void PlayVolley() {
-        Shoot();
+        m_watch->StartVolley();
+        ShootAtRandom();
         const std::string boardOfTheShot = DescribeBoard();
         std::vector<GAME_STATE> states;
         const Subscription listener = Controller::Ingame::m_eventChangeGameState.Subscribe([&] {
-            EXPECT_TRUE(Ingame::m_state != GAME_STATE::NEXT_ROUND || m_game->Balls().FlyingBalls().empty());
+            EXPECT_TRUE(Ingame::m_state != GAME_STATE::NEXT_ROUND || Balls().FlyingBalls().empty());
             states.push_back(Ingame::m_state);
         });
         const auto ends = [&] { return std::ranges::count(states, GAME_STATE::NEXT_ROUND); };
@@ -102,7 +92,7 @@ protected:
                 ++m_undos;
                 EXPECT_LE(ends(), 1);
                 EXPECT_EQ(DescribeBoard(), boardOfTheShot);
-                EXPECT_TRUE(BoardAgrees(m_game->Bricks().GetNode()));
+                EXPECT_TRUE(BoardAgrees(Bricks().GetNode()));
                 // Nothing of the undone volley may still happen, whether or not the next shot comes at once.
                 states.clear();
                 if (Chance(0.3f)) RunSeconds(1.1);
@@ -113,7 +103,7 @@ protected:
             ASSERT_TRUE(RunUntil(IsAtRest, 30)) << "the round never ends";
         }
         EXPECT_EQ(ends(), 1);
-        EXPECT_TRUE(BoardAgrees(m_game->Bricks().GetNode()));
+        EXPECT_TRUE(BoardAgrees(Bricks().GetNode()));
     }
 
     bool Chance(float share) { return m_random.Value() < share; }
@@ -121,7 +111,6 @@ protected:
     const int m_columns = std::get<int>(GetParam());
     const bool m_isSpedUp = std::get<bool>(GetParam());
     RandomGenerator m_random{static_cast<uint64_t>(m_columns * 2 + m_isSpedUp)};
-    GameManager* m_game = nullptr;
     GameEffectManager* m_effects = nullptr;
     std::optional<BallWatch> m_watch;
     int m_undos = 0;
