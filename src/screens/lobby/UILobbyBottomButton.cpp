@@ -3,6 +3,7 @@
 #include "data/controllers/DailyBonusController.h"
 #include "data/controllers/IngameController.h"
 #include "data/views/LevelData.h"
+#include "screens/daily/UIPopupDailyBonus.h"
 #include "screens/shops/UIPopupShop.h"
 #include "shell/ui/Screens.h"
 
@@ -21,6 +22,7 @@ void UILobbyBottomButton::OnActivate() {
 
 void UILobbyBottomButton::AddButtonEvent() {
     Bind(m_btnShop, [] { OpenPopup<UIPopupShop>(); });
+    Bind(m_btnDailyBonus, [] { OpenPopup<UIPopupDailyBonus>(); });
     Bind(m_btnPlay, &UILobbyBottomButton::OnClickPlay);
 }
 

@@ -1,7 +1,9 @@
 #include "shell/scenes/SceneLobby.h"
 
+#include "data/controllers/DailyBonusController.h"
 #include "data/controllers/UserController.h"
 #include "engine/scene/Fields.h"
+#include "screens/daily/UIPopupDailyBonus.h"
 #include "services/ads/AdManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/UIManager.h"
@@ -19,6 +21,7 @@ void SceneLobby::OnActivate() {
 
 void SceneLobby::SetData() {
     Controller::User::CheckNewDate();
+    if (Controller::DailyBonus::IsEnableReward()) OpenPopup<UIPopupDailyBonus>();
 }
 
 void SceneLobby::AndroidBackKey() {

@@ -1,0 +1,22 @@
+#include "screens/daily/DailyRewards.h"
+
+#include "screens/rewards/UIPopupRewardEffect.h"
+#include "shell/ui/UIManager.h"
+
+namespace DailyRewards {
+
+void ShowCoins(int coins) {
+    OpenPopup<UIPopupRewardEffect>(REWARD_TYPE::COIN, coins);
+}
+
+void ShowCoinsToDouble(int coins, Action actionOK) {
+    constexpr int kDouble = 2;
+    OpenPopup<UIPopupRewardEffect>(coins, kDouble, std::move(actionOK));
+}
+
+void ShowPictureFor(int index, const std::vector<Node*>& pictures, std::initializer_list<int> firstIndices) {
+    const auto shown = std::ranges::count_if(firstIndices, [index](int first) { return index >= first; });
+    for (int i = 0; i < std::ssize(pictures); ++i) pictures[i]->SetActive(i == shown);
+}
+
+}  // namespace DailyRewards
