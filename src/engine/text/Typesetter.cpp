@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include <pango/pangocairo.h>
 
@@ -59,6 +60,19 @@ void AppendRun(const PangoGlyphItem& run, ShapedText& shaped) {
     }
 }
 
+// Pango may break Korean between any two syllables, but a short text reads better broken only at its spaces.
+std::string WithKoreanWordsKeptWhole(const char* text) {
+    constexpr std::string_view kWordJoiner = "\u2060";
+    std::string joined;
+    bool followsHangul = false;
+    for (const char* at = text; *at; at = g_utf8_next_char(at)) {
+        const bool isHangul = g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL;
+        if (std::exchange(followsHangul, isHangul) && isHangul) joined += kWordJoiner;
+        joined.append(at, static_cast<const char*>(g_utf8_next_char(at)));
+    }
+    return joined;
+}
+
 void ShapeWithPango(const std::string& text, const Font& font, float width, ShapedText& shaped) {
     PangoLayout* layout = SharedLayout();
     pango_context_set_language(pango_layout_get_context(layout), pango_language_from_string(Font::Language().c_str()));
@@ -69,7 +83,7 @@ void ShapeWithPango(const std::string& text, const Font& font, float width, Shap
     pango_layout_set_font_description(layout, description.get());
     pango_layout_set_width(layout, width > 0 ? static_cast<int>(width / kEmsPerPangoUnit) : -1);
     const Owned<gchar, g_free> valid(g_utf8_make_valid(text.c_str(), -1));
-    pango_layout_set_text(layout, valid.get(), -1);
+    pango_layout_set_text(layout, WithKoreanWordsKeptWhole(valid.get()).c_str(), -1);
 
     shaped = {};
     for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
