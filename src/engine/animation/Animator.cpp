@@ -75,7 +75,7 @@ void Animator::OnAnimate() {
     if (m_current == kNone) return;
     const State& state = m_states.all[m_current];
     const int turn = m_turn;
-    m_time += m_realTime ? Time::RealDelta() : Time::Delta();
+    m_time += m_speed * (m_realTime ? Time::RealDelta() : Time::Delta());
     const float reached = m_time + kTimeTolerance;
     const bool isOver = reached >= state.duration;
 

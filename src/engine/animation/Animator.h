@@ -33,6 +33,8 @@ public:
     bool HasState(std::string_view state) const { return IndexOf(state) != kNone; }
     bool IsPlaying(std::string_view state) const { return m_current != kNone && m_current == IndexOf(state); }
     void SetRealTime(bool isRealTime) { m_realTime = isRealTime; }
+    /// 1 plays the states as they are written.
+    void SetSpeed(float speed) { m_speed = speed; }
 
 private:
     static constexpr int kNone = -1;
@@ -57,6 +59,7 @@ private:
     std::vector<std::vector<Binding>> m_bindings;
     int m_current = kNone;
     float m_time = 0;
+    float m_speed = 1;
     size_t m_nextEvent = 0;
     /// Counts the starts and stops, to notice one made by a handler.
     int m_turn = 0;

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Fields.h"
 
-REGISTER_COMPONENT(RecyclingList, m_padding);
+REGISTER_COMPONENT(RecyclingList, m_padding, m_lookAhead);
 
 void RecyclingList::Reload() {
     for (const auto& [index, cell] : std::exchange(m_shown, {})) PutAway(cell);
@@ -30,7 +30,8 @@ void RecyclingList::ShowCellsInSight() {
         return static_cast<int>(std::ranges::upper_bound(m_edges, offset) - m_edges.begin());
     };
     const int first = std::max(edgesUpTo(Offset()) - 1, 0);
-    const int end = std::min(edgesUpTo(Offset() + LengthOf(GetNode().Size())), static_cast<int>(m_edges.size()) - 1);
+    const float reach = Offset() + LengthOf(GetNode().Size()) + m_lookAhead;
+    const int end = std::min(edgesUpTo(reach), static_cast<int>(m_edges.size()) - 1);
 
     std::erase_if(m_shown, [&](const auto& shown) {
         const bool hasLeft = shown.first < first || shown.first >= end;

@@ -38,6 +38,8 @@ private:
 
     /// Before the first cell and after the last.
     float m_padding = 0;
+    /// How far past the end of the view cells are kept, for those that draw back over their neighbours.
+    float m_lookAhead = 0;
 
     Delegate m_delegate;
     /// Where each cell starts, and where the last one ends.

@@ -33,10 +33,6 @@ void UILobbyLeftButton::SetTranslate() {
     SetLabel(m_textParade, "Normal205");
 }
 
-void UILobbyLeftButton::FollowAlert(Event<>& change, const bool& enableAlert, Node* alert) {
-    Follow(change, [&enableAlert, alert] { alert->SetActive(enableAlert); });
-}
-
 void UILobbyLeftButton::SetMysteryCount() {
     m_textMystery->SetText(Format("{0}/{1}", Data::User::Saved().mysteryCoin, ConstData::mysteryMaxCoinCount));
 }

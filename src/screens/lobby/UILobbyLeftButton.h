@@ -9,8 +9,6 @@ class UILobbyLeftButton : public UIWidget {
     void OnActivate() override;
     void AddButtonEvent();
     void SetTranslate();
-    /// Shows `alert` whenever the flag is set; `change` tells when to look.
-    void FollowAlert(Event<>& change, const bool& enableAlert, Node* alert);
     void SetMysteryCount();
 
     Button* m_btnOption = nullptr;

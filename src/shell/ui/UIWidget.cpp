@@ -16,6 +16,10 @@ void UIWidget::BindAction(Event<>& trigger, Action action, Click click) {
     });
 }
 
+void UIWidget::FollowAlert(Event<>& change, const bool& enableAlert, Node* alert) {
+    Follow(change, [&enableAlert, alert] { alert->SetActive(enableAlert); });
+}
+
 void UIWidget::FollowRewardState(Node* objNoAds) {
     objNoAds->SetActive(!RewardedOffer::IsReady());
     Listen(AdManager::Instance().m_eventChangeRewardState,

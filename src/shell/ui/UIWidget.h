@@ -40,6 +40,9 @@ protected:
         Follow(LanguageChange(), function);
     }
 
+    /// Shows `alert` whenever the flag is set; `change` tells when to look.
+    void FollowAlert(Event<>& change, const bool& enableAlert, Node* alert);
+
     /// Shows `objNoAds` whenever no rewarded advertisement is ready.
     void FollowRewardState(Node* objNoAds);
 

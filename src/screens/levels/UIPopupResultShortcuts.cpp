@@ -1,0 +1,43 @@
+// The result's two bars of shortcuts to the daily features.
+#include "data/controllers/DailyFreeController.h"
+#include "data/controllers/LuckyWheelController.h"
+#include "data/controllers/MysteryController.h"
+#include "data/controllers/ParadeController.h"
+#include "data/controllers/PlayTimeController.h"
+#include "data/views/ConstData.h"
+#include "data/views/UserData.h"
+#include "screens/levels/UIPopupResult.h"
+#include "shell/ui/Screens.h"
+
+void UIPopupResult::SetShortcuts() {
+    SetExtendButton(false);
+    for (Node* alert : {m_objDailyFreeShortAlert, m_objDailyFreeAlert}) {
+        FollowAlert(Controller::DailyFree::m_eventChangeDailyFree, Data::DailyFree::enableAlert, alert);
+    }
+    FollowAlert(Controller::PlayTime::m_eventChangePlayTime, Data::PlayTime::enableAlert, m_objPlayBonusAlert);
+    FollowAlert(Controller::LuckyWheel::m_eventChangeLuckyWheel, Data::LuckyWheel::enableAlert, m_objRouletteAlert);
+    FollowAlert(Controller::Parade::m_eventChangeParade, Data::Parade::enableAlert, m_objParadeAlert);
+    Follow(Controller::Mystery::m_eventChangeMystery, [this] {
+        m_objMysteryLight->SetActive(Data::Mystery::enableAlert);
+        m_objMysteryAlert->SetActive(Data::Mystery::enableAlert);
+        m_textMysteryCount->SetText(Format("{0}/{1}", Data::User::Saved().mysteryCoin, ConstData::mysteryMaxCoinCount));
+    });
+}
+
+void UIPopupResult::BindShortcuts() {
+    Bind(m_btnButtonsExtend, [this] { SetExtendButton(true); });
+    Bind(m_btnButtonsReduce, [this] { SetExtendButton(false); });
+}
+
+void UIPopupResult::TranslateShortcuts() {
+    SetLabel(m_textDailyFreeShort, "Normal20");
+    SetLabel(m_textDailyFree, "Normal20");
+    SetLabel(m_textPlayBonus, "Normal179");
+    SetLabel(m_textRoulette, "Normal210");
+    SetLabel(m_textParade, "Normal205");
+}
+
+void UIPopupResult::SetExtendButton(bool isExtendBtn) {
+    m_objButtonExtend->SetActive(isExtendBtn);
+    m_objButtonShort->SetActive(!isExtendBtn);
+}

@@ -1,0 +1,31 @@
+#include "screens/levels/UIResultPlace.h"
+
+#include <algorithm>
+
+#include "data/controllers/PlaceController.h"
+#include "data/views/PlaceData.h"
+#include "shell/sprites/SpriteManager.h"
+#include "shell/ui/Screens.h"
+
+REGISTER_COMPONENT(UIResultPlace, m_maxGaugeValue, m_btnPlace, m_imgPlacePad, m_imgActivePlacePad, m_rectPlaceGague,
+                   m_textPlaceOpenCount, m_textPlace);
+
+void UIResultPlace::OnActivate() {
+    FollowLanguage([this] { SetLabel(m_textPlace, "Normal225"); });
+    Follow(Controller::Place::m_eventChangePlaceItem, &UIResultPlace::SetProgress);
+}
+
+void UIResultPlace::SetProgress() {
+    const PlaceData& place = *Data::Place::GetCurrentData();
+    const Sprite* icon = SpriteManager::GetPlaceIcon(place.type, /*isFull=*/true);
+    m_imgPlacePad->SetSprite(icon);
+    m_imgActivePlacePad->SetSprite(icon);
+
+    const auto isBought = [](const PlaceItemData& item) { return item.saveData->state == LOCK_STATE::COMPLETE; };
+    const int bought = static_cast<int>(std::ranges::count_if(place.placeItems, isBought));
+    const int total = static_cast<int>(place.placeItems.size());
+    const float share = static_cast<float>(bought) / std::max(total, 1);
+    m_imgActivePlacePad->SetFillAmount(share);
+    m_rectPlaceGague->SetWidth(share * m_maxGaugeValue);
+    m_textPlaceOpenCount->SetText(Format("{0}/{1}", bought, total));
+}
