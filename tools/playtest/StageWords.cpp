@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Script.h"
+#include "screens/levels/UIPopupReady.h"
 #include "shell/scenes/SceneGame.h"
 #include "shell/scenes/SceneIntro.h"
 #include "shell/ui/UIManager.h"
@@ -16,17 +17,27 @@ constexpr float kFingerDistance = 3;
 // The finger stays this far inside the side walls.
 constexpr float kFurthestFingerX = 3.55f;
 
-const Word kStage("stage", [](Play& play, const Arguments& arguments) {
-    const auto isSettled = [] {
-        return Scenes::CurrentName() != "SceneIntro" &&
-               UIManager::Instance().GetFadeState() == UIManager::FADE_STATE::NONE;
-    };
-    if (!play.RunUntil(isSettled, kSceneSeconds)) throw PlayFailure("the game has not started");
+bool IsSettled() {
+    return Scenes::CurrentName() != "SceneIntro" && UIManager::Instance().GetFadeState() == UIManager::FADE_STATE::NONE;
+}
+
+void ChooseLevel(Play& play, const Arguments& arguments) {
+    if (!play.RunUntil(IsSettled, kSceneSeconds)) throw PlayFailure("the game has not started");
     UIManager::Instance().CloseAllPopup();
     Controller::Ingame::SetLevel(static_cast<int>(arguments.Number(0)));
+}
+
+const Word kReady("level", [](Play& play, const Arguments& arguments) {
+    ChooseLevel(play, arguments);
+    OpenPopup<UIPopupReady>();
+    play.RunFrame();
+});
+
+const Word kStage("stage", [](Play& play, const Arguments& arguments) {
+    ChooseLevel(play, arguments);
     if (!Controller::Ingame::InitData()) throw PlayFailure("that level cannot be prepared");
     UIManager::Instance().SetScene<SceneGame>();
-    if (!play.RunUntil(isSettled, kSceneSeconds)) throw PlayFailure("the level has not started");
+    if (!play.RunUntil(IsSettled, kSceneSeconds)) throw PlayFailure("the level has not started");
 });
 
 const Word kShoot("shoot", [](Play& play, const Arguments& arguments) {

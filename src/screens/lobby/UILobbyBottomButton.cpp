@@ -4,6 +4,8 @@
 #include "data/controllers/IngameController.h"
 #include "data/views/LevelData.h"
 #include "screens/daily/UIPopupDailyBonus.h"
+#include "screens/levels/UIPopupLevelList.h"
+#include "screens/levels/UIPopupReady.h"
 #include "screens/shops/UIPopupShop.h"
 #include "shell/ui/Screens.h"
 
@@ -24,6 +26,7 @@ void UILobbyBottomButton::AddButtonEvent() {
     Bind(m_btnShop, [] { OpenPopup<UIPopupShop>(); });
     Bind(m_btnDailyBonus, [] { OpenPopup<UIPopupDailyBonus>(); });
     Bind(m_btnPlay, &UILobbyBottomButton::OnClickPlay);
+    Bind(m_btnLevel, [] { OpenPopup<UIPopupLevelList>(); });
 }
 
 void UILobbyBottomButton::SetTranslate() {
@@ -37,4 +40,5 @@ void UILobbyBottomButton::SetTranslate() {
 
 void UILobbyBottomButton::OnClickPlay() {
     Controller::Ingame::SetLevel(Data::Level::GetLastOpenLevelData()->level);
+    OpenPopup<UIPopupReady>();
 }

@@ -1,8 +1,12 @@
 // How a stage ends: the clear, the death, the continue and the rescue map's verdict.
 #include "data/controllers/IngameController.h"
 #include "data/controllers/LevelController.h"
+#include "data/views/BallData.h"
 #include "engine/scene/Node.h"
+#include "screens/levels/UIPopupOpenBall.h"
+#include "screens/levels/UIPopupResult.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/ui/UIManager.h"
 #include "stage/balls/GameBallManager.h"
 #include "stage/board/GameBrickManager.h"
 #include "stage/effects/EffectShake.h"
@@ -59,7 +63,15 @@ Routine GameManager::Clear() {
 }
 
 void GameManager::CheckOpenBall() {
+    std::vector<int>& newBalls = Data::Ball::listOpenBalls;
+    if (Data::Ball::isEnableOpenBall && !newBalls.empty()) {
+        OpenPopup<UIPopupOpenBall>(newBalls.front(), Callback(&GameManager::CheckOpenBall));
+        newBalls.erase(newBalls.begin());
+        return;
+    }
+    Data::Ball::isEnableOpenBall = false;
     SoundManager::Instance().PlayBGM(SOUND_BGM_TYPE::NONE);
+    OpenPopup<UIPopupResult>();
 }
 
 Routine GameManager::Die() {
@@ -69,6 +81,7 @@ Routine GameManager::Die() {
 
     SoundManager::Instance().PlayBGM(SOUND_BGM_TYPE::NONE);
     if (MayContinue()) co_return;
+    OpenPopup<UIPopupResult>();
     Controller::Level::SetEnableAdsSplash(true);
     Controller::Level::FailLevel();
 }
