@@ -54,6 +54,10 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string_view 
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+#ifdef __linux__
+    // Merely looking for Wayland prints errors where there is none.
+    if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
         Log::Error("Cannot open a window: there is no display");
         return nullptr;
