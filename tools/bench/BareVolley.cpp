@@ -2,18 +2,16 @@
 
 #include <utility>
 
-#include "data/board/Board.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Convex.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Node.h"
 #include "stage/balls/Rebound.h"
 
 namespace {
 
-// As the game has them, on a board of the standard width.
-constexpr Rect kBoard{{-3.575f, -4.6f}, {3.575f, 4.5f}};
-constexpr Vec2 kLauncher{0, -4.465f};
-constexpr float kWallLength = 14;
-constexpr float kRadius = 0.11f;
-constexpr float kSpeed = 14;
+// As the game has them.
 constexpr int kStepsBetweenBalls = 3;
 constexpr int kStepsPerFrame = 2;
 constexpr int kSpeedUpStep = 600;
@@ -22,56 +20,47 @@ constexpr int kPositionIterations = 3;
 // Fixtures of one negative group never meet.
 constexpr int16 kBallGroup = -1;
 
-Vec2 ToVec2(b2Vec2 v) {
-    return {v.x, v.y};
-}
-
 }  // namespace
 
-BareVolley::BareVolley(const Volley& volley) : m_volley(volley), m_speed(kSpeed) {
+BareVolley::BareVolley(const Volley& volley) : m_volley(volley) {
     m_world.SetContactListener(this);
     m_world.SetAllowSleeping(false);
     m_world.SetAutoClearForces(false);
-
-    m_floor = AddBox({0, kBoard.min.y - 0.5f}, {kWallLength, 1});
-    m_walls = {m_floor, AddBox({0, kBoard.max.y + 0.5f}, {kWallLength, 1}),
-               AddBox({kBoard.min.x - 0.5f, kBoard.Center().y}, {1, kWallLength}),
-               AddBox({kBoard.max.x + 0.5f, kBoard.Center().y}, {1, kWallLength})};
-    for (const TableGameBrick& brick : volley.map.br) {
-        AddBox(kBoard.min + ConstData::blockGap / 2 + Board::PositionOf(brick.x, brick.y),
-               Vec2(ConstData::brickAreaSize));
-    }
+    for (const Collider* collider : volley.scene.GetAll<Collider>()) CopyObstacle(*collider);
 }
 
-b2Body* BareVolley::AddBox(Vec2 center, Vec2 size) {
-    b2BodyDef definition;
-    definition.position.Set(center.x, center.y);
-    b2PolygonShape box;
-    box.SetAsBox(size.x / 2 - b2_polygonRadius, size.y / 2 - b2_polygonRadius);
-    b2Body* body = m_world.CreateBody(&definition);
-    body->CreateFixture(&box, /*density=*/0);
-    return body;
+// Copied to the last bit: bounces off corners would turn any difference into another volley.
+void BareVolley::CopyObstacle(const Collider& collider) {
+    const std::string_view layer = collider.GetNode().GetLayer().Name();
+    for (const b2Fixture* fixture : PhysicsWorld::FixturesOf(collider)) {
+        b2BodyDef definition;
+        definition.position = fixture->GetBody()->GetPosition();
+        definition.angle = fixture->GetBody()->GetAngle();
+        definition.userData.pointer = layer == "block" ? kBrick : layer == "end" ? kFloor : kWall;
+        m_world.CreateBody(&definition)->CreateFixture(fixture->GetShape(), /*density=*/0);
+    }
 }
 
 void BareVolley::Launch() {
     Ball& ball = m_balls.emplace_back();
     b2BodyDef definition;
     definition.type = b2_dynamicBody;
-    definition.position.Set(kLauncher.x, kLauncher.y);
+    definition.position = ToBox2D(m_volley.launcher);
     definition.fixedRotation = true;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(&ball);
     ball.body = m_world.CreateBody(&definition);
 
     b2CircleShape circle;
-    circle.m_radius = kRadius;
+    circle.m_radius = m_volley.radius;
     b2FixtureDef fixture;
     fixture.shape = &circle;
-    fixture.density = 1;
     fixture.friction = 0;
     fixture.restitution = 1;
     fixture.restitutionThreshold = 0;
     fixture.filter.groupIndex = kBallGroup;
     ball.body->CreateFixture(&fixture);
+    const b2MassData mass{.mass = 1, .center = {0, 0}};
+    ball.body->SetMassData(&mass);
 
     Fly(ball, m_volley.direction);
     ++m_flying;
@@ -79,7 +68,7 @@ void BareVolley::Launch() {
 
 VolleyCost BareVolley::Run() {
     const double start = CpuSeconds();
-    while (m_flying > 0 || std::ssize(m_balls) < m_volley.balls) Step();
+    while ((m_flying > 0 || std::ssize(m_balls) < m_volley.balls) && m_cost.steps < kMostSteps) Step();
     m_cost.stepTime = CpuSeconds() - start;
     return m_cost;
 }
@@ -87,7 +76,7 @@ VolleyCost BareVolley::Run() {
 void BareVolley::Step() {
     if (m_cost.steps % kStepsBetweenBalls == 0 && std::ssize(m_balls) < m_volley.balls) Launch();
     if (m_cost.steps == kSpeedUpStep) {
-        m_speed *= 2;
+        m_volley.speed *= 2;
         for (Ball& ball : m_balls) {
             if (ball.body) Fly(ball, ball.direction);
         }
@@ -111,7 +100,7 @@ void BareVolley::BeginContact(b2Contact* contact) {
     m_hits.push_back({reinterpret_cast<Ball*>(ball->GetUserData().pointer), obstacle});
 }
 
-void BareVolley::Bounce(Ball& ball, const b2Body& obstacle) {
+void BareVolley::Bounce(Ball& ball, b2Body& obstacle) {
     const int frame = m_cost.steps / kStepsPerFrame;
     if (std::exchange(ball.hitFrame, frame) != frame) {
         ball.hits = 0;
@@ -124,13 +113,13 @@ void BareVolley::Bounce(Ball& ball, const b2Body& obstacle) {
     if (ball.hits == 2) direction = Rebound::OffSeam(ball.firstHit, place, ball.previous).value_or(direction);
     Fly(ball, direction);
 
-    if (std::ranges::count(m_walls, &obstacle) == 0) ++m_cost.brickHits;
-    if (&obstacle != m_floor) return;
+    if (obstacle.GetUserData().pointer == kBrick) ++m_cost.brickHits;
+    if (obstacle.GetUserData().pointer != kFloor) return;
     m_world.DestroyBody(std::exchange(ball.body, nullptr));
     --m_flying;
 }
 
 void BareVolley::Fly(Ball& ball, Vec2 direction) const {
     ball.direction = direction;
-    ball.body->SetLinearVelocity({direction.x * m_speed, direction.y * m_speed});
+    ball.body->SetLinearVelocity(ToBox2D(Normalized(direction) * m_volley.speed));
 }

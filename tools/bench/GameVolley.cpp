@@ -7,6 +7,7 @@
 #include "shell/scenes/SceneGame.h"
 #include "shell/scenes/SceneIntro.h"
 #include "shell/ui/UIManager.h"
+#include "stage/balls/BallLook.h"
 #include "stage/balls/GameBallManager.h"
 #include "stage/flow/GameManager.h"
 
@@ -41,19 +42,30 @@ GameVolley::GameVolley(const TableMap& map) : m_play({.profileFolder = m_profile
     m_game = Scenes::Find<GameManager>();
 }
 
-VolleyCost GameVolley::Run(const Volley& volley) {
-    Controller::Ingame::SetBuffBall(volley.balls - ConstData::baseBallCount);
+Volley GameVolley::Aim(int balls, float degrees) {
+    Controller::Ingame::SetBuffBall(balls - ConstData::baseBallCount);
     Controller::Ingame::ChangeState(GAME_STATE::READY);
+    const GameBallManager& manager = m_game->Balls();
+    m_target = manager.GetStartBallPosi() + Vec3(DirectionAt(degrees), 0);
+    return {.scene = m_game->GetNode(),
+            .launcher = manager.GetStartBallPosi(),
+            .direction = manager.GetDirection(m_target),
+            .radius = BallLook::Current(nullptr).radius,
+            .speed = manager.GetBallSpeed(),
+            .balls = balls};
+}
+
+VolleyCost GameVolley::Run() {
     for (int frame = 0; frame < kSettlingFrames; ++frame) RunFrame();
 
     m_cost = {};
     const int hitPoints = HitPointsLeft();
     const int textures = Atlas::TextureCount();
-    m_game->Balls().ShotBall(m_game->Balls().GetStartBallPosi() + Vec3(volley.direction, 0));
+    m_game->Balls().ShotBall(m_target);
     Controller::Ingame::ChangeState(GAME_STATE::SHOT);
     // Started after the launching routine, so that it is the last thing in each step.
     RoutineHandle watch = m_game->Start(WatchSteps());
-    while (Ingame::m_state == GAME_STATE::SHOT) RunFrame();
+    while (Ingame::m_state == GAME_STATE::SHOT && m_cost.steps < kMostSteps) RunFrame();
     watch.Stop();
 
     m_cost.brickHits = hitPoints - HitPointsLeft();

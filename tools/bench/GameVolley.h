@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bench/Volley.h"
+#include "data/board/TableMap.h"
 #include "engine/platform/Folders.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/Routine.h"
@@ -13,8 +14,10 @@ class GameVolley {
 public:
     explicit GameVolley(const TableMap& map);
 
-    /// Shoots, runs frames until every ball has landed, and undoes the volley.
-    VolleyCost Run(const Volley& volley);
+    /// Gives the player that many balls, and tells what a shot at that angle would be.
+    Volley Aim(int balls, float degrees);
+    /// Shoots as aimed, runs frames until every ball has landed, and undoes the volley.
+    VolleyCost Run();
 
 private:
     void RunFrame();
@@ -24,6 +27,7 @@ private:
     Play m_play;
     SceneRenderer m_renderer;
     GameManager* m_game = nullptr;
+    Vec3 m_target{0};
     VolleyCost m_cost;
     double m_lastStepEnd = 0;
 };

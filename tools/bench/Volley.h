@@ -2,14 +2,22 @@
 
 #include <ctime>
 
-#include "data/board/TableMap.h"
 #include "engine/core/Math.h"
+
+class Node;
+
+/// A run is cut off after 20 seconds, by when a player would have recalled the balls.
+inline constexpr int kMostSteps = 2400;
 
 /// The volley that is measured, in the game and on bare Box2D.
 struct Volley {
-    TableMap map;
-    Vec2 direction{0};
-    int balls = 0;
+    /// The game scene, whose walls and bricks the balls meet.
+    const Node& scene;
+    Vec2 launcher;
+    Vec2 direction;
+    float radius;
+    float speed;
+    int balls;
 };
 
 /// What a run of it took. The times are seconds of this thread's CPU time, summed over the run.

@@ -12,7 +12,7 @@ constexpr int kShaftColumn = 5;
 constexpr int kHitPoints = 9000;
 constexpr float kShotDegrees = 72;
 constexpr int kBalls = 300;
-constexpr int kRepeats = 7;
+constexpr int kRepeats = 5;
 constexpr double kMicroseconds = 1e6;
 
 /// Bricks that outlast the volley in every cell above the fail line, but for one shaft. Without it each ball would
@@ -35,9 +35,9 @@ struct Comparison {
 
 /// The two take turns, and each time is the best of its runs: other work on the machine only ever adds to it.
 Comparison Compare(GameVolley& game, const Volley& volley) {
-    Comparison best{game.Run(volley), BareVolley(volley).Run()};
+    Comparison best{game.Run(), BareVolley(volley).Run()};
     for (int repeat = 1; repeat < kRepeats; ++repeat) {
-        const Comparison next{game.Run(volley), BareVolley(volley).Run()};
+        const Comparison next{game.Run(), BareVolley(volley).Run()};
         const int newTextures = best.game.newTextures + next.game.newTextures;
         const int mostDrawCalls = std::max(best.game.mostDrawCalls, next.game.mostDrawCalls);
         if (next.game.FrameSeconds() < best.game.FrameSeconds()) best.game = next.game;
@@ -55,12 +55,11 @@ void PrintRow(int balls, std::string_view side, const VolleyCost& cost) {
 }
 
 void Measure() {
-    const TableMap map = FullBoard();
-    GameVolley game(map);
+    GameVolley game(FullBoard());
     Comparison result;
     fmt::print("balls        steps  mean flying  most flying  brick hits  step µs  frame µs\n");
-    for (const int balls : {50, 150, kBalls, 600}) {
-        const Comparison each = Compare(game, {map, DirectionAt(kShotDegrees), balls});
+    for (const int balls : {50, 100, 150, kBalls}) {
+        const Comparison each = Compare(game, game.Aim(balls, kShotDegrees));
         PrintRow(balls, "game", each.game);
         PrintRow(balls, "bare", each.bare);
         if (balls == kBalls) result = each;

@@ -61,6 +61,7 @@ void GameBallManager::Init(Action actionBallArrive) {
 
 void GameBallManager::SetReady() {
     m_isVolleyOver = false;
+    m_isSpeedUp = false;
     m_shotBallPosi = m_startBallPosi;
     MoveWaitBall();
     SetWaitBall();

@@ -42,7 +42,7 @@ void GameManager::EndEventMap(bool isSuccess) {
     Later(kEventResultDelay, [isSuccess] { ChangeState(isSuccess ? GAME_STATE::CLEAR : GAME_STATE::DIE); });
 }
 
-// The rescue map may end the stage at any point of a round.
+// The rescue map or the player may end the stage at any point of a round.
 void GameManager::StopPlay() {
     m_coroutineNextRound.Stop();
     StopTimerSpeedUp();
@@ -101,6 +101,7 @@ Routine GameManager::Retry() {
 
 void GameManager::Release() {
     StopRoutines();
+    StopPlay();
     m_brickManager->Release();
     CloseTutorailPopup();
 }
