@@ -14,6 +14,7 @@
 #include "stage/effects/EffectShake.h"
 #include "stage/effects/GameEffectManager.h"
 #include "stage/flow/TouchManager.h"
+#include "util/Reflection.h"
 
 REGISTER_COMPONENT(GameManager, m_objSpeedUp, m_objRetrieveBallGuide, m_objAimGuide, m_ballManager, m_brickManager,
                    m_effectManager, m_touchManager, m_effectShake, m_objAlertDie);
@@ -58,7 +59,7 @@ void GameManager::OnActivate() {
 
 void GameManager::ChangeGameState() {
 #if CAROM_DEVELOPER
-    Log::Info("State = {}", boost::describe::enum_to_string(Data::Ingame::m_state, "?"));
+    Log::Info("State = {}", Util::Reflection::NameOf(Data::Ingame::m_state));
 #endif
     m_ballManager->SetActiveGripParticle(false);
     switch (Data::Ingame::m_state) {

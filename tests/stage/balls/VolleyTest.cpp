@@ -1,5 +1,7 @@
 #include "data/controllers/UserController.h"
+#include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
 #include "stage/flow/FlowFixture.h"
 
 namespace {
@@ -123,6 +125,23 @@ TEST_F(Volley, ABallShotWhileItStillSlidesHomeFliesAndLands) {
     EXPECT_EQ(BallsOnShow(), Flying());
     EXPECT_FALSE(Balls().m_isCollectComplete);
     EXPECT_TRUE(Reaches(READY, 5));
+}
+
+TEST_F(Volley, SplashBallsLastOneVolleyAndAreNoLargerThanTheyWere) {
+    Play(Map());
+    const SpriteRenderer& launcher = *NodeOf(Balls(), "m_transdummyStartBall").Get<SpriteRenderer>();
+    const Sprite* skin = launcher.GetSprite();
+    Controller::Ingame::SetSplash(/*isEnable=*/true, /*isAds=*/true);
+    EXPECT_NE(launcher.GetSprite(), skin);
+
+    Shoot(80);
+    const Node& ball = Balls().FlyingBalls().front()->GetNode();
+    EXPECT_EQ(ball.Get<SpriteRenderer>()->GetSprite(), launcher.GetSprite());
+    EXPECT_FLOAT_EQ(ball.Get<CircleCollider>()->Radius(), 0.11f);
+
+    ASSERT_TRUE(Reaches(READY));
+    EXPECT_EQ(launcher.GetSprite(), skin);
+    EXPECT_EQ(ball.Get<SpriteRenderer>()->GetSprite(), skin);
 }
 
 TEST_F(Volley, DeflectorsAndCannonsTurnTheBall) {
