@@ -7,8 +7,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
+#include "rescue/GameEventMapManager.h"
+#include "rescue/popups/UIPopupEventMapGuide.h"
+#include "rescue/popups/UIPopupRescueBeauty.h"
 #include "services/stagelog/BrisvaneDefineKey.h"
 #include "services/stagelog/qxStageLogMng.h"
+#include "shell/ui/UIManager.h"
 #include "stage/balls/GameBallManager.h"
 #include "stage/board/GameBrickManager.h"
 #include "stage/effects/EffectShake.h"
@@ -17,7 +21,7 @@
 #include "util/Reflection.h"
 
 REGISTER_COMPONENT(GameManager, m_objSpeedUp, m_objRetrieveBallGuide, m_objAimGuide, m_ballManager, m_brickManager,
-                   m_effectManager, m_touchManager, m_effectShake, m_objAlertDie);
+                   m_effectManager, m_eventMapManager, m_touchManager, m_effectShake, m_objAlertDie);
 
 namespace {
 
@@ -26,7 +30,11 @@ using Controller::Ingame::ChangeState;
 constexpr float kAfterDropInSeconds = 0.5f;
 constexpr float kIntroShakePower = 0.4f;
 constexpr float kBombShakeSeconds = 0.5f;
+constexpr float kHelpShakeSeconds = 0.7f;
+constexpr float kAfterHelpSeconds = 0.5f;
 constexpr int kLastLevelWithAimHint = 1;
+constexpr int kFirstRescueLesson = 5;
+constexpr int kSecondRescueLesson = 15;
 // Enough to light the first star, and too little for the second on the smallest board.
 constexpr int kFirstStarScore = 1;
 
@@ -87,6 +95,7 @@ void GameManager::Init() {
     m_ballManager->Init(Callback(&GameManager::OnAllBallArrived));
     m_objAlertDie->SetActive(false);
     StopTimerSpeedUp();
+    m_eventMapManager->SetData(Callback(&GameManager::ClearEventMap), Callback(&GameManager::FailedEventMap));
     SendStartLog();
     ChangeState(GAME_STATE::FISRT_EFFECT);
 }
@@ -95,16 +104,29 @@ Routine GameManager::FirstEffect() {
     m_ballManager->SetFirst();
     co_await m_brickManager->SetFirstBrick();
     co_await Seconds(kAfterDropInSeconds);
+    if (Data::Ingame::mission == MISSION_TYPE::GIRL) co_await CallForHelp();
 
     const Action shakeForBomb = [this] { m_effectShake->PlayShake(kIntroShakePower, kBombShakeSeconds); };
     co_await m_brickManager->ShowBombBrickEffect(shakeForBomb);
     ChangeState(GAME_STATE::FIRST);
 }
 
+Routine GameManager::CallForHelp() {
+    if (auto* popup = OpenPopup<UIPopupRescueBeauty>())
+        popup->SetEvent(Callback([this] { m_effectShake->PlayShake(kIntroShakePower, kHelpShakeSeconds); }));
+    co_await Seconds(kAfterHelpSeconds);
+    co_await Until([] { return !IsPopupOpen<UIPopupRescueBeauty>(); });
+}
+
 void GameManager::First() {
+    m_eventMapManager->StartEvent();
     Controller::Ingame::SetScore(kFirstStarScore);
     Controller::Ingame::SetScore(0);
     if (Data::Ingame::level <= kLastLevelWithAimHint) m_objAimGuide->SetActive(true);
+    if (Data::Ingame::level == kFirstRescueLesson || Data::Ingame::level == kSecondRescueLesson) {
+        m_touchManager->DisableTouching();
+        OpenPopup<UIPopupEventMapGuide>(Data::Ingame::level == kFirstRescueLesson);
+    }
 
     if (Data::Ingame::enableAddBallWithAds) {
         m_ballManager->AddBallWithAds();

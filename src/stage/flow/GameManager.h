@@ -8,6 +8,7 @@ class EffectShake;
 class GameBallManager;
 class GameBrickManager;
 class GameEffectManager;
+class GameEventMapManager;
 class TouchManager;
 struct BaseBrickData;
 struct GameBuffData;
@@ -41,13 +42,16 @@ public:
 
 private:
     void OnActivate() override;
-    void OnFrame() override { ChangeAim(); }
+    void OnFrame() override {
+        ChangeAim();
+    }
 
     // ---- The states of a round (GameManager.cpp)
 
     void ChangeGameState();
     void Init();
     Routine FirstEffect();
+    Routine CallForHelp();
     void First();
     void Ready();
     void Shot();
@@ -63,8 +67,10 @@ private:
     // ---- How a stage ends (GameManagerOutcome.cpp)
 
     void EndEventMap(bool isSuccess);
+    void ShowEventResult(bool isSuccess);
     void StopPlay();
     Routine Clear();
+    Routine ShowLevelReward();
     void CheckOpenBall();
     Routine Die();
     Routine Retry();
@@ -95,6 +101,7 @@ private:
     GameBallManager* m_ballManager = nullptr;
     GameBrickManager* m_brickManager = nullptr;
     GameEffectManager* m_effectManager = nullptr;
+    GameEventMapManager* m_eventMapManager = nullptr;
     TouchManager* m_touchManager = nullptr;
     EffectShake* m_effectShake = nullptr;
     Node* m_objAlertDie = nullptr;

@@ -5,6 +5,7 @@
 #include "data/controllers/UserController.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "rescue/GameEventMapManager.h"
 #include "shell/sound/SoundManager.h"
 #include "stage/balls/GameBallManager.h"
 #include "stage/board/GameBrickManager.h"
@@ -55,6 +56,8 @@ void GameManager::CheckEvent(const BaseBrickData& brick) {
         brick.eventType >= BRICK_EVENT_TYPE::event_a && brick.eventType <= BRICK_EVENT_TYPE::event_c;
     if (!brick.As<GameEventActivateData>() || !setsSomethingOff) return;
     m_effectManager->ShowBigBombEffect(brick);
+    m_eventMapManager->ActivateEvent(static_cast<int>(brick.eventType) - static_cast<int>(BRICK_EVENT_TYPE::event_a) +
+                                     1);
     RetrieveBall();
 }
 

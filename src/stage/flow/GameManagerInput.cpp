@@ -4,9 +4,11 @@
 #include "data/controllers/UserController.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
+#include "rescue/popups/UIPopupEventMapGuide.h"
 #include "services/stagelog/BrisvaneDefineKey.h"
 #include "services/stagelog/qxStageLogMng.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/ui/UIManager.h"
 #include "stage/balls/GameBallManager.h"
 #include "stage/board/GameBrickManager.h"
 #include "stage/effects/GameEffectManager.h"
@@ -113,7 +115,9 @@ void GameManager::ShowAdsAddBall() {
     m_ballManager->AddBallWithAds();
 }
 
-void GameManager::CloseTutorailPopup() {}
+void GameManager::CloseTutorailPopup() {
+    if (IsPopupOpen<UIPopupEventMapGuide>()) UIManager::Instance().ClosePopup<UIPopupEventMapGuide>();
+}
 
 #if CAROM_DEVELOPER
 Routine GameManager::TesTShot() {

@@ -2,7 +2,10 @@
 #include "data/controllers/IngameController.h"
 #include "data/controllers/LevelController.h"
 #include "data/views/BallData.h"
+#include "data/views/LevelData.h"
 #include "engine/scene/Node.h"
+#include "rescue/popups/UIPopupEventMapReward.h"
+#include "rescue/popups/UIPopupEventResult.h"
 #include "screens/levels/UIPopupOpenBall.h"
 #include "screens/levels/UIPopupResult.h"
 #include "shell/sound/SoundManager.h"
@@ -39,7 +42,15 @@ bool MayContinue() {
 
 void GameManager::EndEventMap(bool isSuccess) {
     if (Controller::Ingame::HasEnded() || std::exchange(m_isEventMapEnded, true)) return;
-    Later(kEventResultDelay, [isSuccess] { ChangeState(isSuccess ? GAME_STATE::CLEAR : GAME_STATE::DIE); });
+    Later(kEventResultDelay, [this, isSuccess] { ShowEventResult(isSuccess); });
+}
+
+void GameManager::ShowEventResult(bool isSuccess) {
+    // The player has left meanwhile, and a popup would follow them into the next scene.
+    if (Controller::Ingame::HasEnded() || UIManager::Instance().GetFadeState() == UIManager::FADE_STATE::FADE_OUT)
+        return;
+    OpenPopup<UIPopupEventResult>(
+        isSuccess, Callback([isSuccess] { ChangeState(isSuccess ? GAME_STATE::CLEAR : GAME_STATE::DIE); }));
 }
 
 // The rescue map or the player may end the stage at any point of a round.
@@ -55,11 +66,19 @@ void GameManager::StopPlay() {
 Routine GameManager::Clear() {
     Controller::Level::ClearLevel();
     StopPlay();
+    co_await ShowLevelReward();
 
     SoundManager::Instance().ChangeBGMVolume(kClearMusicVolume);
     co_await Seconds(kBeforeResultSeconds);
     co_await WaitEffect();
     CheckOpenBall();
+}
+
+Routine GameManager::ShowLevelReward() {
+    const LevelData* level = Data::Level::GetLevelData(Data::Ingame::level);
+    if (!Data::Ingame::isFirstClearMap || !level || level->coin + level->cash <= 0) co_return;
+    OpenPopup<UIPopupEventMapReward>(level->coin, level->cash);
+    co_await Until([] { return !IsPopupOpen<UIPopupEventMapReward>(); });
 }
 
 void GameManager::CheckOpenBall() {
