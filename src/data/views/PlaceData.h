@@ -7,6 +7,8 @@
 
 /// A decoration: its price in cash and the key of its name.
 struct PlaceItemData {
+    bool IsBought() const { return saveData->state == LOCK_STATE::COMPLETE; }
+
     int index = 0;
     int price = 0;
     std::string translate;
@@ -15,6 +17,10 @@ struct PlaceItemData {
 
 /// A place to decorate: the key of its name, what finishing it pays, and its decorations.
 struct PlaceData {
+    int CountBought() const;
+    /// The share of its decorations that are bought, from 0 to 1.
+    double Progress() const;
+
     int index = 0;
     PLACE_TYPE type = PLACE_TYPE::NONE;
     std::string translate;

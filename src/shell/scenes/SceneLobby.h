@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/enums/ProgressEnums.h"
 #include "shell/ui/SceneBase.h"
+
+class UIPlaceBase;
 
 /// The home screen, in front of the place that is being decorated.
 class SceneLobby : public SceneBase {
@@ -12,7 +15,11 @@ public:
 private:
     void OnActivate() override;
     void AndroidBackKey() override;
+    void SetBG();
     void SetData();
 
     Node* m_transRootBG = nullptr;
+
+    PLACE_TYPE m_plactType = PLACE_TYPE::NONE;
+    UIPlaceBase* m_placeBG = nullptr;
 };

@@ -6,6 +6,11 @@
 class UIBackground : public ScreenFitter {
     COMPONENT(UIBackground, ScreenFitter)
 
+public:
+    /// How much the design frame must grow to cover the screen.
+    static float Growth();
+
+private:
     void Fit() override { SetBackgroundSize(); }
     void SetBackgroundSize();
 
