@@ -12,7 +12,7 @@ namespace Ingame = Data::Ingame;
 
 // For each of the seven widths at each of the two speeds: 10,080 in all.
 #ifdef __SANITIZE_ADDRESS__
-constexpr int kVolleys = 15;
+constexpr int kVolleys = 60;
 #else
 constexpr int kVolleys = 720;
 #endif
