@@ -1,5 +1,6 @@
 #include "data/controllers/LevelController.h"
 
+#include "data/board/BallStock.h"
 #include "data/controllers/AchievementController.h"
 #include "data/controllers/MysteryController.h"
 #include "data/controllers/ShopController.h"
@@ -15,7 +16,6 @@ namespace Controller::Level {
 
 namespace {
 
-constexpr int kLevelsPerExtraBall = 15;
 constexpr int kPointsPerStar = 100;
 // Interstitials follow every third result until these levels are cleared.
 constexpr int kEverySecondResultLevel = 30;
@@ -48,7 +48,7 @@ void ClearFirstTime(const LevelData& levelData) {
     const LevelData* next = Data::Level::GetLevelData(level + 1);
     if (next && next->saveData->state == LOCK_STATE::CLOSE) next->saveData->state = LOCK_STATE::OPEN;
     Shop::CheckOpenBall();
-    if (level % kLevelsPerExtraBall == 0) User::AddBall(1);
+    if (level % BallStock::kLevelsPerExtraBall == 0) User::AddBall(1);
 }
 
 }  // namespace

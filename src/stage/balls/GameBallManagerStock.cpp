@@ -1,4 +1,5 @@
 // How many balls there are, and the pools that hold them.
+#include "data/board/BallStock.h"
 #include "data/board/BuffBalls.h"
 #include "data/controllers/IngameController.h"
 #include "data/views/BallData.h"
@@ -11,14 +12,13 @@
 
 namespace {
 
-constexpr int kSpecialMissionBalls = 80;
 // What the booster adds, and the advertisement.
 constexpr int kExtraBalls = 50;
 
 }  // namespace
 
 int GameBallManager::BallsOwned() const {
-    int count = Data::Ingame::mission == MISSION_TYPE::BRICK ? ConstData::baseBallCount : kSpecialMissionBalls;
+    int count = BallStock::BaseFor(Data::Ingame::mission);
     if (Data::Ingame::enableAddBallWithItem) count += kExtraBalls;
     if (m_isAddBallWithAds) count += kExtraBalls;
     return count + Data::Ingame::addBallWithBuff + Data::User::Saved().additiveBall +

@@ -12,13 +12,6 @@ namespace {
 
 constexpr int kLowestLaserRow = 3;
 
-bool IsShielded(const BaseBrickData& brick) {
-    if (const auto* normal = brick.As<GameNormalBrickData>()) return normal->isLock;
-    if (const auto* shutter = brick.As<GameOpenCloseBrickData>()) return !shutter->isOpen;
-    if (const auto* ghost = brick.As<GameTransparentBrickData>()) return ghost->isTransparent;
-    return brick.type == BRICK_SHAPE::unbreakable;
-}
-
 bool IsAnyBlockIn(const Cells& cells) {
     return std::ranges::any_of(cells, [](PositionData cell) { return IsBlock(cell.x, cell.y); });
 }
@@ -34,6 +27,13 @@ bool WouldHit(BUFF_TYPE laser, int x, int y) {
 }
 
 }  // namespace
+
+bool IsShielded(const BaseBrickData& brick) {
+    if (const auto* normal = brick.As<GameNormalBrickData>()) return normal->isLock;
+    if (const auto* shutter = brick.As<GameOpenCloseBrickData>()) return !shutter->isOpen;
+    if (const auto* ghost = brick.As<GameTransparentBrickData>()) return ghost->isTransparent;
+    return brick.type == BRICK_SHAPE::unbreakable;
+}
 
 bool IsEnableReduceHp(const BaseBrickData& brick) {
     return !IsShielded(brick) && BoardTiles::IsOnBoard(brick) && brick.brickItem;

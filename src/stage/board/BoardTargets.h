@@ -10,7 +10,9 @@
 /// What can be hit, and where missiles, lightning and new lasers go.
 namespace BoardTargets {
 
-/// False for a brick that is unbreakable, faded, shut, locked or no longer in play.
+/// Unbreakable, faded, shut or locked.
+bool IsShielded(const BaseBrickData& brick);
+/// False for a brick that is shielded or no longer in play.
 bool IsEnableReduceHp(const BaseBrickData& brick);
 /// The bricks standing in those cells that force can break.
 std::vector<std::shared_ptr<BaseBrickData>> BreakableIn(const Cells& cells);
