@@ -1,6 +1,7 @@
 #include "shell/ui/UICash.h"
 
 #include "data/controllers/UserController.h"
+#include "screens/shops/UIPopupCashShop.h"
 #include "shell/ui/Screens.h"
 
 REGISTER_COMPONENT(UICash, m_textCashCount, m_transCashIcon);
@@ -14,7 +15,9 @@ void UICash::OnActivate() {
     Follow(Controller::User::m_eventChangeCash, &UICash::ChangeCash);
 }
 
-void UICash::OnClickShop() {}
+void UICash::OnClickShop() {
+    OpenPopup<UIPopupCashShop>();
+}
 
 void UICash::ChangeCash() {
     m_textCashCount->SetNumber(Data::User::Saved().cash);
