@@ -3,7 +3,11 @@
 #include "data/controllers/IngameController.h"
 #include "data/controllers/LevelController.h"
 #include "data/views/DailyFreeData.h"
+#include "data/views/PassData.h"
+#include "engine/core/Random.h"
 #include "screens/levels/UIPopupReady.h"
+#include "screens/pass/UIPopupPassCash.h"
+#include "screens/pass/UIPopupPassCoin.h"
 #include "services/ads/AdManager.h"
 #include "shell/scenes/SceneLobby.h"
 #include "shell/ui/UIManager.h"
@@ -16,6 +20,14 @@ constexpr int kGiftsPerDay = 3;
 
 void OpenReady() {
     OpenPopup<UIPopupReady>();
+}
+
+/// The pass that has a step at this level, or either when both have. Nothing when there is none.
+UIPopupPass* OpenPassOf(int level) {
+    const bool isCoinLevel = Data::Pass::isEnablePassCoinLevel(level);
+    const bool isCashLevel = Data::Pass::isEnablePassCashLevel(level);
+    if (isCashLevel && (!isCoinLevel || Random::Range(0, 2) == 1)) return OpenPopup<UIPopupPassCash>();
+    return isCoinLevel ? OpenPopup<UIPopupPassCoin>() : nullptr;
 }
 
 void LoadLobby() {
@@ -33,8 +45,12 @@ void LoadLobbyAfterInterstitial() {
 
 void GoToNextLevel() {
     const int cleared = Data::Ingame::level;
+    const bool isFirstClear = Data::Ingame::isFirstClearMap;
     Controller::Ingame::SetLevel(cleared + 1);
-    ShowInterstitial(OpenReady);
+    ShowInterstitial([=] {
+        UIPopupPass* pass = isFirstClear ? OpenPassOf(cleared) : nullptr;
+        pass ? pass->SetCloseAction(OpenReady) : OpenReady();
+    });
 }
 
 void Retry() {

@@ -1,5 +1,7 @@
 #include "screens/lobby/UILobbyRightButton.h"
 
+#include "screens/pass/UIPopupPassCash.h"
+#include "screens/pass/UIPopupPassCoin.h"
 #include "shell/ui/Screens.h"
 #include "shell/ui/UICash.h"
 #include "shell/ui/UIGem.h"
@@ -8,6 +10,8 @@ REGISTER_COMPONENT(UILobbyRightButton, m_transRootCoin, m_btnMap, m_btnPassGreen
                    m_textPassGreen, m_textPassYellow, m_objMapAlert, m_objPassGreenAlert, m_objPassYellowAlert);
 
 void UILobbyRightButton::OnActivate() {
+    Bind(m_btnPassGreen, [] { OpenPopup<UIPopupPassCash>(); });
+    Bind(m_btnPassYellow, [] { OpenPopup<UIPopupPassCoin>(); });
     FollowLanguage(&UILobbyRightButton::SetTranslate);
     UIGem::Under(m_transRootCoin, ShopButton::On);
     UICash::Under(m_transRootCoin, ShopButton::On);
