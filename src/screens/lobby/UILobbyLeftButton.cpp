@@ -6,6 +6,7 @@
 #include "data/controllers/ParadeController.h"
 #include "data/views/ConstData.h"
 #include "data/views/UserData.h"
+#include "screens/settings/UIPopupSetting.h"
 #include "services/share/ShareManager.h"
 #include "shell/ui/Screens.h"
 
@@ -24,6 +25,7 @@ void UILobbyLeftButton::OnActivate() {
 }
 
 void UILobbyLeftButton::AddButtonEvent() {
+    Bind(m_btnOption, [] { OpenPopup<UIPopupSetting>(); });
     Bind(m_btnShare, [] { ShareManager::Instance().ShareText("", ConstData::storeShortLink); });
 }
 
