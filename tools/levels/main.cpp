@@ -2,7 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/Files.h"
+#include "levels/Curve.h"
 #include "levels/Sheet.h"
+#include "levels/Verify.h"
+#include "levels/Workers.h"
 
 namespace {
 
@@ -21,6 +25,12 @@ CLI::App& AddCommand(CLI::App& program, const std::string& name, const std::stri
     return command;
 }
 
+void Report(const Curve& curve, const std::string& plotFile) {
+    std::cout << TableOf(curve);
+    if (!plotFile.empty() && !Files::Replace(plotFile, PlotOf(curve)))
+        throw std::runtime_error("cannot write " + plotFile);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,9 +45,21 @@ int main(int argc, char** argv) {
     sheet.add_option("FILE", file, "The PNG file to write")->required();
     sheet.add_option("--columns", levelsPerRow, "The levels in a row")->check(CLI::PositiveNumber);
 
+    int jobs = 0;
+    int attempts = 5;
+    CLI::App& verify = AddCommand(program, "verify", "Have the bot clear levels in the real game", campaign);
+    CLI::App& curve = AddCommand(program, "curve", "Measure how hard levels are in the real game", campaign);
+    curve.add_option("--plot", file, "An SVG file to draw the curve in");
+    for (CLI::App* command : {&verify, &curve}) {
+        command->add_option("--jobs", jobs, "The levels played at a time; 0 for one on each core");
+        command->add_option("--attempts", attempts, "The attempts at each level")->check(CLI::PositiveNumber);
+    }
+
     CLI11_PARSE(program, argc, argv);
     try {
         if (sheet) DrawSheet(campaign, levelsPerRow, file);
+        if (curve) Report(MeasureCurve(campaign, attempts, Workers(jobs)), file);
+        if (verify && !Verify(campaign, attempts, Workers(jobs))) return EXIT_FAILURE;
         return EXIT_SUCCESS;
     } catch (const std::runtime_error& failure) {
         std::cerr << "carom-levels: " << failure.what() << '\n';

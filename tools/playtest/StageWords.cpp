@@ -1,8 +1,8 @@
 // The words and keys for the level in play.
 #include "data/controllers/IngameController.h"
-#include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Script.h"
+#include "playtest/Shoot.h"
 #include "screens/levels/UIPopupReady.h"
 #include "shell/scenes/SceneGame.h"
 #include "shell/scenes/SceneIntro.h"
@@ -13,9 +13,6 @@
 namespace {
 
 constexpr double kSceneSeconds = 10;
-constexpr float kFingerDistance = 3;
-// The finger stays this far inside the side walls.
-constexpr float kFurthestFingerX = 3.55f;
 
 bool IsSettled() {
     return Scenes::CurrentName() != "SceneIntro" && UIManager::Instance().GetFadeState() == UIManager::FADE_STATE::NONE;
@@ -41,18 +38,7 @@ const Word kStage("stage", [](Play& play, const Arguments& arguments) {
 });
 
 const Word kShoot("shoot", [](Play& play, const Arguments& arguments) {
-    const GameBallManager* balls = Scenes::Find<GameBallManager>();
-    if (!balls) throw PlayFailure("no level is in play");
-    const Vec2 launcher = balls->GetStartBallPosi();
-    const Vec2 direction = DirectionAt(static_cast<float>(arguments.Number(0)));
-    const float roomToTheSide = std::abs(std::copysign(kFurthestFingerX, direction.x) - launcher.x);
-    const float distance = std::min(kFingerDistance, roomToTheSide / std::abs(direction.x));
-
-    const bool wasInFlight = Data::Ingame::m_state == GAME_STATE::SHOT;
-    play.Press(Screen::FromWorld(Vec2(0)));
-    play.Move(Screen::FromWorld(launcher + direction * distance));
-    play.Release();
-    if (wasInFlight || balls->FlyingBalls().empty()) {
+    if (!Shoot(play, static_cast<float>(arguments.Number(0)))) {
         throw PlayFailure("no shot was made; the state is " + Key::ValueOf("state"));
     }
 });
