@@ -6,6 +6,7 @@
 #include "data/views/UserData.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Script.h"
+#include "services/stagelog/qxStageLogMng.h"
 #include "shell/scenes/SceneIntro.h"
 #include "shell/translation/TranslateManager.h"
 #include "shell/ui/UIManager.h"
@@ -68,6 +69,12 @@ const Key kPopup("popup", [](const std::string&) {
 
 const Key kCoin("coin", [](const std::string&) { return std::to_string(Save::UserData::userSave.coin); });
 const Key kCash("cash", [](const std::string&) { return std::to_string(Save::UserData::userSave.cash); });
+
+const Key kStageLog("stagelog", [](const std::string&) {
+    std::string lines = qxStageLogMng::inst().GetStageLog().ToData();
+    std::erase(lines, '\n');
+    return lines.empty() ? "none" : lines;
+});
 
 const Key kRecord("record:", [](const std::string& key) {
     const std::optional<std::string> json = Save::RecordAsJson(key);

@@ -7,18 +7,18 @@ namespace Controller::DailyFree {
 
 namespace {
 
-int& GiftsTaken() {
+int& SavedCount() {
     return Data::DailyFree::dailyFreeData.saveData->rewardCount;
 }
 
 }  // namespace
 
 void Init() {
-    SetDailyFreeAlert(GiftsTaken() < kGiftsPerDay);
+    SetDailyFreeAlert(IsGiftLeft());
 }
 
 void SetNewDate() {
-    GiftsTaken() = 0;
+    SavedCount() = 0;
     SetDailyFreeAlert(true);
 }
 
@@ -27,12 +27,20 @@ void SetDailyFreeAlert(bool isActive) {
     m_eventChangeDailyFree.Raise();
 }
 
+int GiftsTaken() {
+    return SavedCount();
+}
+
+bool IsGiftLeft() {
+    return GiftsTaken() < kGiftsPerDay;
+}
+
 void GetReward() {
     const DailyFreeRewardData* gift = Data::DailyFree::GetDailyFreeRewardData(GiftsTaken());
     if (!gift) return;
     AnalyticsManager::Instance().DailyFree(gift->index + 1);
     AddReward(*gift);
-    ++GiftsTaken();
+    ++SavedCount();
     m_eventChangeDailyFree.Raise();
 }
 

@@ -13,6 +13,9 @@ inline Event<> m_eventChangeDailyFree;
 void Init();
 void SetNewDate();
 void SetDailyFreeAlert(bool isActive);
+/// How many have been taken today.
+int GiftsTaken();
+bool IsGiftLeft();
 /// Pays the day's next gift, if one is left.
 void GetReward();
 void AddReward(const DailyFreeRewardData& gift);

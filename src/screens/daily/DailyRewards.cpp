@@ -14,8 +14,8 @@ void ShowCoinsToDouble(int coins, Action actionOK) {
     OpenPopup<UIPopupRewardEffect>(coins, kDouble, std::move(actionOK));
 }
 
-void ShowPictureFor(int index, const std::vector<Node*>& pictures, std::initializer_list<int> firstIndices) {
-    const auto shown = std::ranges::count_if(firstIndices, [index](int first) { return index >= first; });
+void ShowPictureFor(int value, const std::vector<Node*>& pictures, std::initializer_list<int> steps) {
+    const auto shown = std::ranges::count_if(steps, [value](int step) { return value >= step; });
     for (int i = 0; i < std::ssize(pictures); ++i) pictures[i]->SetActive(i == shown);
 }
 

@@ -1,10 +1,11 @@
 #include "screens/levels/AfterResult.h"
 
+#include "data/controllers/DailyFreeController.h"
 #include "data/controllers/IngameController.h"
 #include "data/controllers/LevelController.h"
-#include "data/views/DailyFreeData.h"
 #include "data/views/PassData.h"
 #include "engine/core/Random.h"
+#include "screens/daily/UIPopupDailyFree.h"
 #include "screens/levels/UIPopupReady.h"
 #include "screens/pass/UIPopupPassCash.h"
 #include "screens/pass/UIPopupPassCoin.h"
@@ -15,8 +16,6 @@
 namespace AfterResult {
 
 namespace {
-
-constexpr int kGiftsPerDay = 3;
 
 void OpenReady() {
     OpenPopup<UIPopupReady>();
@@ -32,6 +31,11 @@ UIPopupPass* OpenPassOf(int level) {
 
 void LoadLobby() {
     UIManager::Instance().SetScene<SceneLobby>();
+}
+
+void LoadLobbyAfterGifts() {
+    if (UIPopupDailyFree* gifts = OpenPopup<UIPopupDailyFree>()) return gifts->SetCloseEvent(LoadLobby);
+    LoadLobby();
 }
 
 void LoadLobbyAfterInterstitial() {
@@ -58,8 +62,10 @@ void Retry() {
 }
 
 void GoToLobby() {
-    if (Data::DailyFree::dailyFreeData.saveData->rewardCount >= kGiftsPerDay) {
+    if (!Controller::DailyFree::IsGiftLeft()) {
         LoadLobbyAfterInterstitial();
+    } else if (Random::Range(0, 2) == 0) {
+        LoadLobbyAfterGifts();
     } else {
         LoadLobby();
     }

@@ -6,6 +6,11 @@
 #include "data/controllers/PlayTimeController.h"
 #include "data/views/ConstData.h"
 #include "data/views/UserData.h"
+#include "screens/daily/UIPopupDailyFree.h"
+#include "screens/daily/UIPopupMystery.h"
+#include "screens/daily/UIPopupParade.h"
+#include "screens/daily/UIPopupPlayTime.h"
+#include "screens/daily/UIPopupRoulette.h"
 #include "screens/levels/UIPopupResult.h"
 #include "shell/ui/Screens.h"
 
@@ -25,6 +30,12 @@ void UIPopupResult::SetShortcuts() {
 }
 
 void UIPopupResult::BindShortcuts() {
+    Bind(m_btnDailyFreeShort, [] { OpenPopup<UIPopupDailyFree>(); });
+    Bind(m_btnDailyFree, [] { OpenPopup<UIPopupDailyFree>(); });
+    Bind(m_btnPlayBonus, [] { OpenPopup<UIPopupPlayTime>(); });
+    Bind(m_btnRoulette, [] { OpenPopup<UIPopupRoulette>(); });
+    Bind(m_btnParade, [] { OpenPopup<UIPopupParade>(); });
+    Bind(m_btnMystery, [] { OpenPopup<UIPopupMystery>(); });
     Bind(m_btnButtonsExtend, [this] { SetExtendButton(true); });
     Bind(m_btnButtonsReduce, [this] { SetExtendButton(false); });
 }

@@ -6,6 +6,10 @@
 #include "data/controllers/ParadeController.h"
 #include "data/views/ConstData.h"
 #include "data/views/UserData.h"
+#include "screens/daily/UIPopupDailyFree.h"
+#include "screens/daily/UIPopupMystery.h"
+#include "screens/daily/UIPopupParade.h"
+#include "screens/daily/UIPopupRoulette.h"
 #include "screens/settings/UIPopupSetting.h"
 #include "services/share/ShareManager.h"
 #include "shell/ui/Screens.h"
@@ -26,6 +30,10 @@ void UILobbyLeftButton::OnActivate() {
 
 void UILobbyLeftButton::AddButtonEvent() {
     Bind(m_btnOption, [] { OpenPopup<UIPopupSetting>(); });
+    Bind(m_btnDailyFree, [] { OpenPopup<UIPopupDailyFree>(); });
+    Bind(m_btnLuckyWheel, [] { OpenPopup<UIPopupRoulette>(); });
+    Bind(m_btnParade, [] { OpenPopup<UIPopupParade>(); });
+    Bind(m_btnMystery, [] { OpenPopup<UIPopupMystery>(); });
     Bind(m_btnShare, [] { ShareManager::Instance().ShareText("", ConstData::storeShortLink); });
 }
 

@@ -20,6 +20,8 @@ public:
     void Stage(int nStage, std::string_view sCode, int nCnt);
     void Stage(std::string_view sCategory, int nStage, std::string_view sCode, int nCnt);
     bool IsLog() const;
+    /// The counters that the next upload will carry.
+    const qxStageList& GetStageLog() const { return m_stageLog; }
 
     /// Uploads the counters and empties them.
     void SendServer();

@@ -11,7 +11,7 @@ constexpr float kRefreshSeconds = 0.3f;
 
 }  // namespace
 
-REGISTER_COMPONENT(UITimer, m_textTime);
+REGISTER_COMPONENT(UITimer, m_textTime, m_repeats);
 
 Routine UITimer::CheckTimer() {
     // By the calendar and not by counted seconds, because no frames run while the game is away.
@@ -21,6 +21,6 @@ Routine UITimer::CheckTimer() {
         co_await RealSeconds(kRefreshSeconds);
     }
     Controller::User::CheckNewDate();
-    SetTimer();
+    if (m_repeats) SetTimer();
     m_eventNewDate.Raise();
 }

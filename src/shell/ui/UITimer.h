@@ -20,5 +20,7 @@ private:
     Routine CheckTimer();
 
     Text* m_textTime = nullptr;
+    /// Whether it goes on to count down to the midnight after.
+    bool m_repeats = true;
     RoutineHandle m_countdown;
 };
