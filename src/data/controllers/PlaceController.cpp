@@ -52,8 +52,7 @@ void OpenPlaceItem(const PlaceData& place, const PlaceItemData& item) {
 }
 
 bool IsAllOpenPlace(const PlaceData& place) {
-    return std::ranges::all_of(place.placeItems,
-                               [](const PlaceItemData& item) { return item.saveData->state == LOCK_STATE::COMPLETE; });
+    return std::ranges::all_of(place.placeItems, &PlaceItemData::IsBought);
 }
 
 void OpenNextPlace(const PlaceData& currentPlace) {

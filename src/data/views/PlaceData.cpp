@@ -27,6 +27,14 @@ void DataLoadPlace(PlaceData& place, const TablePlace& row) {
 
 }  // namespace
 
+int PlaceData::CountBought() const {
+    return static_cast<int>(std::ranges::count_if(placeItems, &PlaceItemData::IsBought));
+}
+
+double PlaceData::Progress() const {
+    return placeItems.empty() ? 0 : static_cast<double>(CountBought()) / placeItems.size();
+}
+
 void Data::Place::LoadData() {
     const std::vector<TablePlace>& rows = Table::Place::tablePlaces;
     placeDatas.resize(rows.size());

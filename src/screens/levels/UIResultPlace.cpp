@@ -1,9 +1,8 @@
 #include "screens/levels/UIResultPlace.h"
 
-#include <algorithm>
-
 #include "data/controllers/PlaceController.h"
 #include "data/views/PlaceData.h"
+#include "screens/places/UIPopupPlace.h"
 #include "shell/sprites/SpriteManager.h"
 #include "shell/ui/Screens.h"
 
@@ -11,6 +10,7 @@ REGISTER_COMPONENT(UIResultPlace, m_maxGaugeValue, m_btnPlace, m_imgPlacePad, m_
                    m_textPlaceOpenCount, m_textPlace);
 
 void UIResultPlace::OnActivate() {
+    Bind(m_btnPlace, [] { OpenPopup<UIPopupPlace>(); });
     FollowLanguage([this] { SetLabel(m_textPlace, "Normal225"); });
     Follow(Controller::Place::m_eventChangePlaceItem, &UIResultPlace::SetProgress);
 }
@@ -21,11 +21,8 @@ void UIResultPlace::SetProgress() {
     m_imgPlacePad->SetSprite(icon);
     m_imgActivePlacePad->SetSprite(icon);
 
-    const auto isBought = [](const PlaceItemData& item) { return item.saveData->state == LOCK_STATE::COMPLETE; };
-    const int bought = static_cast<int>(std::ranges::count_if(place.placeItems, isBought));
-    const int total = static_cast<int>(place.placeItems.size());
-    const float share = static_cast<float>(bought) / std::max(total, 1);
+    const auto share = static_cast<float>(place.Progress());
     m_imgActivePlacePad->SetFillAmount(share);
     m_rectPlaceGague->SetWidth(share * m_maxGaugeValue);
-    m_textPlaceOpenCount->SetText(Format("{0}/{1}", bought, total));
+    m_textPlaceOpenCount->SetText(Format("{0}/{1}", place.CountBought(), std::ssize(place.placeItems)));
 }

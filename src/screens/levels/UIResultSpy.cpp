@@ -3,12 +3,17 @@
 #include "data/controllers/SpyController.h"
 #include "data/views/LevelData.h"
 #include "data/views/SpyData.h"
+#include "screens/spies/UIPopupSpy.h"
 #include "shell/ui/Screens.h"
 #include "shell/ui/UISpyFigure.h"
 
 REGISTER_COMPONENT(UIResultSpy, m_maxGaugeValue, m_btnSpy, m_figure, m_rectPlaceGague, m_textSpyGaugeValue, m_textSpy);
 
 void UIResultSpy::OnActivate() {
+    Bind(m_btnSpy, [this] {
+        UIPopupSpy* collection = OpenPopup<UIPopupSpy>();
+        if (collection && m_spyNewData) collection->CallbackClickAds(*m_spyNewData);
+    });
     Follow(Controller::Spy::m_eventCompleteSpy, &UIResultSpy::SetProgress);
     FollowLanguage(&UIResultSpy::SetTranslate);
 }

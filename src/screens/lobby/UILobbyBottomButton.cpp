@@ -6,7 +6,9 @@
 #include "screens/daily/UIPopupDailyBonus.h"
 #include "screens/levels/UIPopupLevelList.h"
 #include "screens/levels/UIPopupReady.h"
+#include "screens/places/UIPopupPlace.h"
 #include "screens/shops/UIPopupShop.h"
+#include "screens/spies/UIPopupSpy.h"
 #include "shell/ui/Screens.h"
 
 REGISTER_COMPONENT(UILobbyBottomButton, m_btnShop, m_btnDailyBonus, m_btnPlay, m_btnPlace, m_btnSpy, m_btnLevel,
@@ -25,6 +27,8 @@ void UILobbyBottomButton::OnActivate() {
 void UILobbyBottomButton::AddButtonEvent() {
     Bind(m_btnShop, [] { OpenPopup<UIPopupShop>(); });
     Bind(m_btnDailyBonus, [] { OpenPopup<UIPopupDailyBonus>(); });
+    Bind(m_btnPlace, [] { OpenPopup<UIPopupPlace>(); });
+    Bind(m_btnSpy, [] { OpenPopup<UIPopupSpy>(); });
     Bind(m_btnPlay, &UILobbyBottomButton::OnClickPlay);
     Bind(m_btnLevel, [] { OpenPopup<UIPopupLevelList>(); });
 }

@@ -2,6 +2,7 @@
 
 #include "screens/pass/UIPopupPassCash.h"
 #include "screens/pass/UIPopupPassCoin.h"
+#include "screens/places/UIPopupMap.h"
 #include "shell/ui/Screens.h"
 #include "shell/ui/UICash.h"
 #include "shell/ui/UIGem.h"
@@ -12,6 +13,7 @@ REGISTER_COMPONENT(UILobbyRightButton, m_transRootCoin, m_btnMap, m_btnPassGreen
 void UILobbyRightButton::OnActivate() {
     Bind(m_btnPassGreen, [] { OpenPopup<UIPopupPassCash>(); });
     Bind(m_btnPassYellow, [] { OpenPopup<UIPopupPassCoin>(); });
+    Bind(m_btnMap, [] { OpenPopup<UIPopupMap>(); });
     FollowLanguage(&UILobbyRightButton::SetTranslate);
     UIGem::Under(m_transRootCoin, ShopButton::On);
     UICash::Under(m_transRootCoin, ShopButton::On);

@@ -34,6 +34,11 @@ void UISpyFigure::SetSpy(const SpyData& spy) {
     PlayIdle();
 }
 
+void UISpyFigure::Present(const SpyData& spy, bool isLoop) {
+    SetSpy(spy);
+    Shown().Play(spy.saveSpy->state == REWARD_STATE::COMPLETE ? m_celebration : "idle", isLoop);
+}
+
 void UISpyFigure::PlayIdle(bool isLoop) {
     Shown().Play("idle", isLoop);
 }

@@ -19,6 +19,8 @@ public:
 
     /// Shows that spy, standing idle.
     void SetSpy(const SpyData& spy);
+    /// Shows that spy, celebrating if the player has won it.
+    void Present(const SpyData& spy, bool isLoop);
 
     void PlayIdle(bool isLoop = true);
     void PlayHappy(bool isLoop);
