@@ -5,6 +5,7 @@
 #include "screens/daily/UIPopupGetCoin.h"
 #include "screens/daily/UIPopupMystery.h"
 #include "screens/daily/UIPopupPlayTime.h"
+#include "screens/levels/AfterResult.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -20,6 +21,25 @@ TEST_F(DailyScreensTest, TheGiftsCloseActionRunsForOneOpeningOnly) {
         EXPECT_EQ(runs, 1);
         Open<UIPopupDailyFree>();
     }
+}
+
+TEST_F(DailyScreensTest, TheWayToTheLobbySometimesWaitsForTheGifts) {
+    constexpr int kTrips = 12;
+    int detours = 0;
+    for (int trip = 0; trip < kTrips; ++trip) {
+        AfterResult::GoToLobby();
+        if (TopPopup() == "UIPopupDailyFree") {
+            ++detours;
+            RunSeconds(kPopupSeconds);
+            EXPECT_EQ(UI().GetFadeState(), UIManager::FADE_STATE::NONE);
+            PressBackKey();
+        }
+        ASSERT_TRUE(RunUntil([] { return UI().GetFadeState() != UIManager::FADE_STATE::NONE; }));
+        FinishSceneChange();
+        UI().CloseAllPopup();
+    }
+    EXPECT_GT(detours, 0);
+    EXPECT_LT(detours, kTrips);
 }
 
 TEST_F(DailyScreensTest, ThePlayTimeGaugesEndAtTheLastMarkerReached) {
