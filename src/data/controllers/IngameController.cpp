@@ -68,7 +68,7 @@ void AddScore(int score) {
 }
 
 void SetSplash(bool isEnable, bool isAds) {
-    const bool isPaidFor = isAds || Play::splashEnergyCount >= ConstData::splashEnergyMaxCount;
+    const bool isPaidFor = isAds || Play::IsSplashCharged();
     if (isEnable && isPaidFor) {
         if (!isAds) SetSplashEnergy(0);
         Achievement::AddAchievement(ACHIEVEMENT_TYPE::USE_SPLASH);

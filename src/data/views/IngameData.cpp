@@ -1,5 +1,15 @@
 #include "data/views/IngameData.h"
 
+#include "data/views/ConstData.h"
+
+bool Data::Ingame::IsSplashCharged() {
+    return splashEnergyCount >= ConstData::splashEnergyMaxCount;
+}
+
+bool Data::Ingame::IsFreeItem(ITEM_TYPE type) {
+    return freeItemInfo && freeItemInfo->type == type && freeItemInfo->state != FREE_ITEM_STATE::NOT_FREE;
+}
+
 void Data::Ingame::Reset() {
     level = round = mapX = mapY = 0;
     m_state = GAME_STATE::NONE;

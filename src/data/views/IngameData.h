@@ -72,6 +72,10 @@ inline int continueGemCount = 0;
 inline TableEventMapInfo eventMapInfo;
 inline std::optional<FreeItemInfo> freeItemInfo;
 
+bool IsSplashCharged();
+/// Whether the level gives that booster away just now.
+bool IsFreeItem(ITEM_TYPE type);
+
 /// Makes it as if no level had ever been played.
 void Reset();
 

@@ -11,7 +11,7 @@
 #include "screens/pass/UIPopupPassCoin.h"
 #include "services/ads/AdManager.h"
 #include "shell/scenes/SceneLobby.h"
-#include "shell/ui/UIManager.h"
+#include "shell/ui/Interstitial.h"
 
 namespace AfterResult {
 
@@ -39,10 +39,7 @@ void LoadLobbyAfterGifts() {
 }
 
 void LoadLobbyAfterInterstitial() {
-    const auto isAdDone = std::make_shared<bool>(false);
-    UIManager::Instance().SetScene<SceneLobby>(
-        {.onCompleteFadeOut = [isAdDone] { ShowInterstitial([isAdDone] { *isAdDone = true; }); },
-         .waitFadeOutUntilTrue = [isAdDone] { return *isAdDone; }});
+    UIManager::Instance().SetScene<SceneLobby>(Interstitial::WhileDark(Controller::Level::IsEnableLevelInterAds));
 }
 
 }  // namespace

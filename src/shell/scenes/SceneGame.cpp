@@ -7,6 +7,7 @@
 #include "services/ads/AdManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/UIManager.h"
+#include "stage/hud/UIPopupPause.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ void SceneGame::OnActivate() {
     Base::OnActivate();
 }
 
-void SceneGame::AndroidBackKey() {}
+void SceneGame::AndroidBackKey() {
+    OpenPopup<UIPopupPause>();
+}
 
 void SceneGame::OnWillResume() {
     const bool isInPlay = Data::Ingame::m_state <= GAME_STATE::RETRY;

@@ -12,12 +12,17 @@
 #include "rescue/popups/UIPopupRescueBeauty.h"
 #include "services/stagelog/BrisvaneDefineKey.h"
 #include "services/stagelog/qxStageLogMng.h"
-#include "shell/ui/UIManager.h"
+#include "shell/ui/PopupWaits.h"
 #include "stage/balls/GameBallManager.h"
 #include "stage/board/GameBrickManager.h"
 #include "stage/effects/EffectShake.h"
 #include "stage/effects/GameEffectManager.h"
 #include "stage/flow/TouchManager.h"
+#include "stage/hud/UIPopupExclamation.h"
+#include "stage/hud/UIPopupStartEffect.h"
+#include "stage/hud/UIPopupTarget.h"
+#include "stage/hud/UIPopupTutorialItem.h"
+#include "stage/hud/UIPopupTutorialSplash.h"
 #include "util/Reflection.h"
 
 REGISTER_COMPONENT(GameManager, m_objSpeedUp, m_objRetrieveBallGuide, m_objAimGuide, m_ballManager, m_brickManager,
@@ -53,6 +58,12 @@ void SendStartLog() {
     if (levelData && !std::exchange(levelData->saveData->isSendStartLog, true)) {
         qxStageLogMng::inst().Stage(level, BrisvaneDefineKey::STAGE_START_FIRST, 1);
     }
+}
+
+bool DeservesPraise() {
+    const MISSION_TYPE mission = Data::Ingame::mission;
+    return Data::Ingame::brickCombo > UIPopupExclamation::kPlainCombo &&
+           (mission == MISSION_TYPE::BRICK || mission == MISSION_TYPE::DYNAMITE);
 }
 
 }  // namespace
@@ -101,9 +112,14 @@ void GameManager::Init() {
 }
 
 Routine GameManager::FirstEffect() {
+    OpenPopup<UIPopupTarget>();
+    co_await UntilClosed<UIPopupTarget>();
+
     m_ballManager->SetFirst();
+    OpenPopup<UIPopupStartEffect>();
     co_await m_brickManager->SetFirstBrick();
     co_await Seconds(kAfterDropInSeconds);
+    co_await UntilClosed<UIPopupStartEffect>();
     if (Data::Ingame::mission == MISSION_TYPE::GIRL) co_await CallForHelp();
 
     const Action shakeForBomb = [this] { m_effectShake->PlayShake(kIntroShakePower, kBombShakeSeconds); };
@@ -115,7 +131,7 @@ Routine GameManager::CallForHelp() {
     if (auto* popup = OpenPopup<UIPopupRescueBeauty>())
         popup->SetEvent(Callback([this] { m_effectShake->PlayShake(kIntroShakePower, kHelpShakeSeconds); }));
     co_await Seconds(kAfterHelpSeconds);
-    co_await Until([] { return !IsPopupOpen<UIPopupRescueBeauty>(); });
+    co_await UntilClosed<UIPopupRescueBeauty>();
 }
 
 void GameManager::First() {
@@ -123,6 +139,10 @@ void GameManager::First() {
     Controller::Ingame::SetScore(kFirstStarScore);
     Controller::Ingame::SetScore(0);
     if (Data::Ingame::level <= kLastLevelWithAimHint) m_objAimGuide->SetActive(true);
+    if (Data::Ingame::freeItemInfo) {
+        m_touchManager->DisableTouching();
+        OpenPopup<UIPopupTutorialItem>(Data::Ingame::freeItemInfo->type);
+    }
     if (Data::Ingame::level == kFirstRescueLesson || Data::Ingame::level == kSecondRescueLesson) {
         m_touchManager->DisableTouching();
         OpenPopup<UIPopupEventMapGuide>(Data::Ingame::level == kFirstRescueLesson);
@@ -138,7 +158,14 @@ void GameManager::First() {
 void GameManager::Ready() {
     Data::Ingame::brickCombo = 0;
     StopTimerSpeedUp();
+    CheckTutorialSplash();
     m_ballManager->SetReady();
+}
+
+void GameManager::CheckTutorialSplash() {
+    if (!Data::Ingame::IsSplashCharged() || std::exchange(Data::User::Local().isShowSplashTutorial, true)) return;
+    m_touchManager->DisableTouching();
+    OpenPopup<UIPopupTutorialSplash>();
 }
 
 void GameManager::Shot() {
@@ -172,6 +199,7 @@ void GameManager::OnAllBallArrived() {
 Routine GameManager::NextRound() {
     StopTimerSpeedUp();
     co_await WaitEffect();
+    if (DeservesPraise()) OpenPopup<UIPopupExclamation>();
     Controller::Ingame::SetRoundGem(0);
     m_brickManager->SetNextRound();
     m_ballManager->SetNextRound();
@@ -179,6 +207,7 @@ Routine GameManager::NextRound() {
 
 Routine GameManager::WaitEffect() {
     co_await Until([this] { return !m_effectManager->IsAnyEffect() && m_ballManager->m_isCollectComplete; });
+    co_await UntilClosed<UIPopupExclamation>();
 }
 
 void GameManager::Check() {

@@ -54,6 +54,7 @@ private:
     Routine CallForHelp();
     void First();
     void Ready();
+    void CheckTutorialSplash();
     void Shot();
     Routine TimerSpeedUp();
     void StopTimerSpeedUp();

@@ -8,11 +8,14 @@
 #include "services/stagelog/BrisvaneDefineKey.h"
 #include "services/stagelog/qxStageLogMng.h"
 #include "shell/sound/SoundManager.h"
-#include "shell/ui/UIManager.h"
+#include "shell/ui/PopupWaits.h"
 #include "stage/balls/GameBallManager.h"
 #include "stage/board/GameBrickManager.h"
 #include "stage/effects/GameEffectManager.h"
 #include "stage/flow/GameManager.h"
+#include "stage/hud/UIPopupItemShop.h"
+#include "stage/hud/UIPopupReduceHpEffect.h"
+#include "stage/hud/UIPopupTutorialFocusItem.h"
 
 namespace {
 
@@ -26,11 +29,6 @@ bool MayAim() {
 bool IsAlreadyOn(ITEM_TYPE type) {
     return (type == ITEM_TYPE::ADD_BALL && Data::Ingame::enableAddBallWithItem) ||
            (type == ITEM_TYPE::GUADIAN_BRICK && Data::Ingame::enableGuardBrick);
-}
-
-bool IsFree(ITEM_TYPE type) {
-    const std::optional<FreeItemInfo>& offer = Data::Ingame::freeItemInfo;
-    return offer && offer->type == type && offer->state != FREE_ITEM_STATE::NOT_FREE;
 }
 
 BrisvaneDefineKey::Code LogCodeOf(ITEM_TYPE type) {
@@ -73,12 +71,14 @@ void GameManager::HideAim() {
 
 void GameManager::UseItem(const ItemData& itemData) {
     if (IsAlreadyOn(itemData.type)) return;
-    const bool isFree = IsFree(itemData.type);
+    const bool isFree = Data::Ingame::IsFreeItem(itemData.type);
     if (!isFree && itemData.saveData->count <= 0) {
         PlayEffectSound(SOUND_EFFECT_TYPE::button);
+        OpenPopup<UIPopupItemShop>(itemData.type);
         return;
     }
 
+    if (itemData.type == ITEM_TYPE::REDUCE_HP) OpenPopup<UIPopupReduceHpEffect>(nullptr);
     CloseTutorailPopup();
     ApplyItem(itemData, isFree);
     qxStageLogMng::inst().Stage(Data::Ingame::level, LogCodeOf(itemData.type), 1);
@@ -116,7 +116,8 @@ void GameManager::ShowAdsAddBall() {
 }
 
 void GameManager::CloseTutorailPopup() {
-    if (IsPopupOpen<UIPopupEventMapGuide>()) UIManager::Instance().ClosePopup<UIPopupEventMapGuide>();
+    CloseIfOpen<UIPopupTutorialFocusItem>();
+    CloseIfOpen<UIPopupEventMapGuide>();
 }
 
 #if CAROM_DEVELOPER

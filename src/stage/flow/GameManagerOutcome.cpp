@@ -9,12 +9,14 @@
 #include "screens/levels/UIPopupOpenBall.h"
 #include "screens/levels/UIPopupResult.h"
 #include "shell/sound/SoundManager.h"
-#include "shell/ui/UIManager.h"
+#include "shell/ui/PopupWaits.h"
 #include "stage/balls/GameBallManager.h"
 #include "stage/board/GameBrickManager.h"
 #include "stage/effects/EffectShake.h"
 #include "stage/flow/GameManager.h"
 #include "stage/flow/TouchManager.h"
+#include "stage/hud/UIPopupContinue.h"
+#include "stage/hud/UIPopupExclamation.h"
 
 namespace {
 
@@ -78,7 +80,7 @@ Routine GameManager::ShowLevelReward() {
     const LevelData* level = Data::Level::GetLevelData(Data::Ingame::level);
     if (!Data::Ingame::isFirstClearMap || !level || level->coin + level->cash <= 0) co_return;
     OpenPopup<UIPopupEventMapReward>(level->coin, level->cash);
-    co_await Until([] { return !IsPopupOpen<UIPopupEventMapReward>(); });
+    co_await UntilClosed<UIPopupEventMapReward>();
 }
 
 void GameManager::CheckOpenBall() {
@@ -99,7 +101,10 @@ Routine GameManager::Die() {
     co_await Seconds(kAfterDeathSeconds);
 
     SoundManager::Instance().PlayBGM(SOUND_BGM_TYPE::NONE);
-    if (MayContinue()) co_return;
+    if (MayContinue()) {
+        OpenPopup<UIPopupContinue>();
+        co_return;
+    }
     OpenPopup<UIPopupResult>();
     Controller::Level::SetEnableAdsSplash(true);
     Controller::Level::FailLevel();
@@ -123,4 +128,5 @@ void GameManager::Release() {
     StopPlay();
     m_brickManager->Release();
     CloseTutorailPopup();
+    CloseIfOpen<UIPopupExclamation>();
 }

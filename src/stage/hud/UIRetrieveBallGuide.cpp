@@ -1,0 +1,5 @@
+#include "stage/hud/UIRetrieveBallGuide.h"
+
+#include "engine/scene/Fields.h"
+
+REGISTER_COMPONENT(UIRetrieveBallGuide);
