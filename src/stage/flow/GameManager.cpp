@@ -40,7 +40,7 @@ constexpr float kAfterHelpSeconds = 0.5f;
 constexpr int kLastLevelWithAimHint = 1;
 constexpr int kFirstRescueLesson = 5;
 constexpr int kSecondRescueLesson = 15;
-// Enough to light the first star, and too little for the second on the smallest board.
+// Enough to light the first star.
 constexpr int kFirstStarScore = 1;
 
 constexpr float kSpeedUpSeconds = 5;

@@ -23,6 +23,8 @@ Vec2 GetMissionIconSize(const Sprite& sprite) {
 
 int StarsOf(int score) {
     if (score <= 0) return 0;
+    // The token score that lights the first star would pass a tiny level's other thresholds too.
+    if (Data::Ingame::m_state == GAME_STATE::FIRST) return 1;
     if (score >= Data::Ingame::maxStarScore) return 3;
     return score >= Data::Ingame::secondStarScore ? 2 : 1;
 }
@@ -101,6 +103,7 @@ void UIIngameTop::LightStars(int count) {
 float UIIngameTop::GaugeWidth(int score) const {
     const int second = Data::Ingame::secondStarScore;
     const int third = Data::Ingame::maxStarScore;
+    if (score <= 0) return 0;
     if (score < second) return m_secondGaugeValue * score / second;
     if (score >= third) return m_maxGaugeValue;
     return m_secondGaugeValue + (m_maxGaugeValue - m_secondGaugeValue) * (score - second) / (third - second);
