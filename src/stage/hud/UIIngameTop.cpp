@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
+#include "screens/shops/UIPopupBallShop.h"
 #include "shell/translation/MissionText.h"
 #include "shell/ui/Screens.h"
 #include "stage/hud/FirstClearReward.h"
@@ -58,7 +59,9 @@ void UIIngameTop::OnClickPause() {
     OpenPopup<UIPopupPause>();
 }
 
-void UIIngameTop::OnClickBallShop() {}
+void UIIngameTop::OnClickBallShop() {
+    OpenPopup<UIPopupBallShop>();
+}
 
 void UIIngameTop::SetNewOpenAlert() {
     m_objNewOpenAlert->SetActive(Data::Ball::isNewOpenBall);
