@@ -38,6 +38,7 @@ TEST_F(RescueStage, AnOutcomeThatFallsDueAsThePlayerLeavesIsDropped) {
     Play(20);
     m_game->ClearEventMap();
     RunSeconds(0.95);
+    Controller::Ingame::ChangeState(GAME_STATE::Release);
     GoTo<SceneLobby>();
     EXPECT_FALSE(IsPopupOpen<UIPopupEventResult>());
     RunSeconds(5);

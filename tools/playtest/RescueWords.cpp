@@ -1,6 +1,4 @@
-// The words for trying out a rescue map by itself, without a board. They are meant for --scene SceneEmpty.
-#include <boost/describe/enum_from_string.hpp>
-
+// The words and keys for rescue rooms. `room` tries out a map without a board, and is meant for --scene SceneEmpty.
 #include "data/save/Save.h"
 #include "data/tables/Table.h"
 #include "data/views/Data.h"
@@ -9,6 +7,8 @@
 #include "engine/scene/Template.h"
 #include "playtest/Script.h"
 #include "rescue/GameEventMapManager.h"
+#include "rescue/characters/Spy.h"
+#include "util/Reflection.h"
 
 namespace {
 
@@ -25,9 +25,8 @@ MISSION_TYPE MissionOf(EVENT_MAP_TYPE kind) {
 }
 
 const Word kRoom("room", [](Play& play, const Arguments& arguments) {
-    EVENT_MAP_TYPE kind{};
-    if (!boost::describe::enum_from_string(arguments.Text(0).c_str(), kind))
-        throw PlayFailure("a room is BEAUTY, MONSTER or TREASURE");
+    const auto kind = Util::Reflection::EnumNamed<EVENT_MAP_TYPE>(arguments.Text(0));
+    if (!kind) throw PlayFailure("a room is BEAUTY, MONSTER or TREASURE");
     Destroy(Scenes::Find<GameEventMapManager>());
     if (!Table::LoadData()) throw PlayFailure("the design tables cannot be loaded");
     Save::LoadData();
@@ -36,8 +35,8 @@ const Word kRoom("room", [](Play& play, const Arguments& arguments) {
     const int cells = static_cast<int>(arguments.Number(2, kDefaultCells));
     const int margin = (kColumns - cells) / 2;
     Data::Ingame::mapX = kColumns;
-    Data::Ingame::mission = MissionOf(kind);
-    Data::Ingame::eventMapInfo = {static_cast<int>(arguments.Number(1)), kind, margin, margin + 2, cells - 1};
+    Data::Ingame::mission = MissionOf(*kind);
+    Data::Ingame::eventMapInfo = {static_cast<int>(arguments.Number(1)), *kind, margin, margin + 2, cells - 1};
 
     auto* room = Instantiate<GameEventMapManager>();
     if (!room) throw PlayFailure("the room cannot be built");
@@ -54,5 +53,10 @@ const Word kFire("fire", [](Play&, const Arguments& arguments) {
 });
 
 const Key kOutcome("outcome", [](const std::string&) { return g_outcome; });
+
+const Key kSpy("spy", [](const std::string&) {
+    const Spy* spy = Scenes::Find<Spy>();
+    return std::string(spy ? Util::Reflection::NameOf(spy->State()) : "none");
+});
 
 }  // namespace

@@ -11,7 +11,7 @@ class Rigidbody;
 class Skeleton;
 struct Contact;
 
-enum class CHARACTER_STATE { NONE, WAIT, MOVE, ATTACK, CLEAR, EXCLAMATION, DIE };
+BOOST_DEFINE_ENUM_CLASS(CHARACTER_STATE, NONE, WAIT, MOVE, ATTACK, CLEAR, EXCLAMATION, DIE)
 
 /// The animations of the spy and the girl.
 BOOST_DEFINE_ENUM_CLASS(SPY_ANIMATION, NONE, idle, walk, attack, happy, die)

@@ -49,8 +49,7 @@ void GameManager::EndEventMap(bool isSuccess) {
 
 void GameManager::ShowEventResult(bool isSuccess) {
     // The player has left meanwhile, and a popup would follow them into the next scene.
-    if (Controller::Ingame::HasEnded() || UIManager::Instance().GetFadeState() == UIManager::FADE_STATE::FADE_OUT)
-        return;
+    if (Controller::Ingame::HasEnded()) return;
     OpenPopup<UIPopupEventResult>(
         isSuccess, Callback([isSuccess] { ChangeState(isSuccess ? GAME_STATE::CLEAR : GAME_STATE::DIE); }));
 }
