@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/animation/Skeleton.h"
 #include "engine/core/Calendar.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
@@ -113,6 +114,15 @@ const Word kShow("show", [](Play& play, const Arguments& arguments) {
 const Key kText("text:", [](const std::string& path) {
     const Text* text = FindField<Text>(path);
     return text ? text->GetText() : "none";
+});
+
+const Key kSkin("skin:", [](const std::string& path) -> std::string {
+    const Node* node = FindField(path);
+    if (!node) return "none";
+    for (const Skeleton* skeleton : node->GetAll<Skeleton>()) {
+        if (skeleton->IsActive()) return skeleton->SkinName();
+    }
+    return "none";
 });
 
 const Key kShown("shown:", [](const std::string& path) {
