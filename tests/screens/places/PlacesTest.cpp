@@ -38,12 +38,23 @@ TEST_F(PlacesTest, EveryPlaceHasEachDecorationAtItsIndex) {
 
 TEST_F(PlacesTest, SceneryFollowsTheBackdropThroughEveryResize) {
     UIPlaceBase& view = *Node::Root().GetAll<UIPlaceBase>().front();
-    for (const auto& [size, growth] : {std::pair{IVec2(1080, 2400), 1.25f}, {{1200, 1600}, 4 / 3.f}, {{720, 1280}, 1}}) {
+    for (const auto& [size, growth] :
+         {std::pair{IVec2(1080, 2400), 1.25f}, {{1200, 1600}, 4 / 3.f}, {{720, 1280}, 1}}) {
         Screen::SetWindowSize(size);
         RunFrames();
         EXPECT_NEAR(NodeOf(view, "m_imgBG").Size().y, 1280 * growth, 0.01f);
         EXPECT_NEAR(NodeOf(view, "m_transScenery").Scale().x, growth, 0.001f);
     }
+}
+
+TEST_F(PlacesTest, TheFirstDecorationStaysClearOfTheLobbysBarOnATablet) {
+    constexpr float kBarHeight = 120;
+    City().placeItems[0].saveData->state = LOCK_STATE::COMPLETE;
+    Controller::Place::m_eventChangePlaceItem.Raise();
+    const Node& hydrant = Node::Root().GetAll<UIPlaceBase>().front()->DecorationOf(City().placeItems[0]);
+    Screen::SetWindowSize({960, 1280});
+    RunFrames();
+    EXPECT_GT(Screen::FromWorld(hydrant.WorldRect().At({0.5f, 0})).y, kBarHeight);
 }
 
 TEST_F(PlacesTest, PercentagesRoundHalvesToEven) {
