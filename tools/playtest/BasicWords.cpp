@@ -1,5 +1,6 @@
 // The words that know nothing of the game: time, values, the finger and pictures.
 #include <filesystem>
+#include <map>
 
 #include <fmt/core.h>
 
@@ -47,6 +48,18 @@ const Word kPrint("print",
 
 const Word kExpect("expect", [](Play&, const Arguments& arguments) {
     if (Key::ValueOf(arguments.Text(0)) != arguments.Rest(1)) FailOnValue(arguments.Text(0), arguments.Rest(1));
+});
+
+std::map<std::string, std::string> g_remembered;
+
+const Word kRemember("remember", [](Play&, const Arguments& arguments) {
+    g_remembered[arguments.Text(0)] = Key::ValueOf(arguments.Text(0));
+});
+
+const Word kExpectSame("expect-same", [](Play&, const Arguments& arguments) {
+    const std::string& key = arguments.Text(0);
+    if (!g_remembered.contains(key)) throw PlayFailure(key + " has not been remembered");
+    if (Key::ValueOf(key) != g_remembered[key]) FailOnValue(key, g_remembered[key]);
 });
 
 // A value may hold blanks and end in a number, so a last number is first tried as part of the value.
