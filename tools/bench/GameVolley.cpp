@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/Scenes.h"
+#include "playtest/LevelInPlay.h"
 #include "shell/scenes/SceneGame.h"
 #include "shell/scenes/SceneIntro.h"
 #include "shell/ui/UIManager.h"
@@ -19,12 +20,6 @@ namespace Ingame = Data::Ingame;
 constexpr int kLevel = 2;
 constexpr double kPatience = 30;
 constexpr int kSettlingFrames = 120;
-
-int HitPointsLeft() {
-    int sum = 0;
-    for (const auto& brick : Ingame::m_listMissionBrick) sum += brick->hp;
-    return sum;
-}
 
 }  // namespace
 

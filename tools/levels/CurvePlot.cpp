@@ -28,7 +28,7 @@ float YOf(float percent) {
 
 /// At the left edge of that band, or a fraction of the way across it.
 float XOf(const Curve& curve, float band) {
-    return Lerp(kChart.min.x, kChart.max.x, band / curve.size());
+    return std::round(Lerp(kChart.min.x, kChart.max.x, band / curve.size()));
 }
 
 std::string Label(Vec2 place, std::string_view anchor, std::string_view text) {

@@ -1,8 +1,8 @@
 // The words and keys for the level in play.
 #include "data/controllers/IngameController.h"
 #include "engine/scene/Scenes.h"
+#include "playtest/LevelInPlay.h"
 #include "playtest/Script.h"
-#include "playtest/Shoot.h"
 #include "screens/levels/UIPopupReady.h"
 #include "shell/scenes/SceneGame.h"
 #include "shell/scenes/SceneIntro.h"

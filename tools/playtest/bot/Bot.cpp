@@ -1,5 +1,7 @@
 #include "playtest/bot/Bot.h"
 
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "data/controllers/IngameController.h"
@@ -7,8 +9,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "playtest/FieldPath.h"
+#include "playtest/LevelInPlay.h"
 #include "playtest/Script.h"
-#include "playtest/Shoot.h"
 #include "playtest/bot/ModelVolley.h"
 #include "playtest/bot/RoomOrder.h"
 #include "screens/levels/UIPopupResult.h"
@@ -46,20 +48,13 @@ std::string WayOn() {
     return {};
 }
 
-int HitPointsLeft() {
-    int sum = 0;
-    for (const auto& brick : Ingame::m_listMissionBrick) sum += brick->hp;
-    return sum;
-}
-
 auto EventBricksLeft() {
-    return std::ranges::count_if(Ingame::m_listMissionBrick, [](const auto& brick) {
-        return brick->type >= BRICK_SHAPE::event_1 && brick->type <= BRICK_SHAPE::event_3;
-    });
+    return std::ranges::count_if(Ingame::m_listMissionBrick,
+                                 [](const auto& brick) { return ModelTile(*brick).Group() != 0; });
 }
 
 const Word kBot("bot", [](Play& play, const Arguments&) {
-    const Attempt attempt = Bot(play, Aim::Skill::Careful, Random::Cosmetic().Next()).Run();
+    const Attempt attempt = Bot(play, Aim::Skill::Careful, Random::Range(0, std::numeric_limits<int>::max())).Run();
     if (!IsPopupOpen<UIPopupResult>()) throw PlayFailure("the level can be neither won nor lost");
     fmt::print("{}\n", attempt.isCleared ? "clear" : "fail");
 });

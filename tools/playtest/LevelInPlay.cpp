@@ -1,4 +1,4 @@
-#include "playtest/Shoot.h"
+#include "playtest/LevelInPlay.h"
 
 #include "data/views/IngameData.h"
 #include "engine/platform/Screen.h"
@@ -35,4 +35,10 @@ bool Shoot(Play& play, float degrees) {
 bool MayShoot() {
     return Data::Ingame::m_state == GAME_STATE::READY &&
            dynamic_cast<TouchManager*>(PointerRouter::TargetAt(Screen::FromWorld(kFirstTouch)));
+}
+
+int HitPointsLeft() {
+    int sum = 0;
+    for (const auto& brick : Data::Ingame::m_listMissionBrick) sum += brick->hp;
+    return sum;
 }
