@@ -30,7 +30,12 @@ std::string PictureOf(const ModelBoard& board) {
         for (int x = 0; x < board.Columns(); ++x) {
             const int index = board.At({x, y});
             const ModelTile* tile = index == ModelBoard::kNoTile ? nullptr : &board.Tiles()[index];
-            picture += !tile ? "  ." : fmt::format("{}{:2}", tile->IsBuff() ? 'o' : " #"[tile->isShielded], tile->hp);
+            picture += tile ? fmt::format("{}{:2}",
+                                          tile->IsBuff()     ? 'o'
+                                          : tile->isShielded ? '#'
+                                                             : ' ',
+                                          tile->hp)
+                            : "  .";
         }
     }
     return picture;
@@ -41,7 +46,8 @@ TableMap PredictableBoard(int columns, RandomGenerator& random) {
     using enum BRICK_EVENT_TYPE;
     TableMap map = RandomBoard(columns, random);
     for (TableGameBrick& brick : map.br) {
-        if (std::ranges::count(std::array{missile, lightning, laser, event_a, event_b, event_c}, brick.e)) brick.e = NONE;
+        if (std::ranges::count(std::array{missile, lightning, laser, event_a, event_b, event_c}, brick.e))
+            brick.e = NONE;
         if (brick.t == BRICK_SHAPE::bomb) brick.hp = 999;
     }
     return map;
@@ -70,7 +76,8 @@ TEST_F(ModelTest, HitsAndDescentLeaveTheSameBoardAsInTheGame) {
 
             for (ModelBoard* model : {&fromTheStart, &fromThisRound}) {
                 model->EndRound();
-                ASSERT_EQ(PictureOf(*model), PictureOf(ModelBoard::InPlay({}))) << columns << " columns, round " << round;
+                ASSERT_EQ(PictureOf(*model), PictureOf(ModelBoard::InPlay({})))
+                    << columns << " columns, round " << round;
                 EXPECT_EQ(model->GetVerdict() == ModelBoard::Verdict::Lost, State() == GAME_STATE::DIE);
             }
             EXPECT_EQ(fromTheStart.Score(), Data::Ingame::score);
@@ -83,8 +90,13 @@ TEST_F(ModelTest, VolleysDoAboutTheSameDamageAndTakeAboutAsLongAsInTheGame) {
         // Shapes in turn, with gaps that let the balls in among them.
         TableMap map{.h = Board::RowsFor(columns), .w = columns};
         for (int cell = columns * map.h / 2; cell < columns * map.h; cell += 2) {
-            map.br.push_back({.x = cell % columns, .y = cell / columns, .hp = 30, .w = 1, .h = 1,
-                              .t = static_cast<BRICK_SHAPE>(cell % 5), .e = BRICK_EVENT_TYPE::NONE});
+            map.br.push_back({.x = cell % columns,
+                              .y = cell / columns,
+                              .hp = 30,
+                              .w = 1,
+                              .h = 1,
+                              .t = static_cast<BRICK_SHAPE>(cell % 5),
+                              .e = BRICK_EVENT_TYPE::NONE});
         }
         Play(map);
         const ModelBoard start(map, MISSION_TYPE::BRICK);

@@ -1,5 +1,3 @@
-#include "levels/Verify.h"
-
 #include <csignal>
 
 #include <gmock/gmock.h>
@@ -7,6 +5,7 @@
 #include "data/board/TableMap.h"
 #include "engine/core/Files.h"
 #include "engine/platform/Folders.h"
+#include "levels/Verify.h"
 #include "levels/Workers.h"
 
 namespace {
