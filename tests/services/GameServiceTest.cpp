@@ -35,7 +35,8 @@ protected:
     }
     std::string Load() {
         std::string result = "no answer";
-        Service().LoadData([&](bool isSuccess, const auto& data, const auto& error) { result = isSuccess ? data : error; });
+        Service().LoadData(
+            [&](bool isSuccess, const auto& data, const auto& error) { result = isSuccess ? data : error; });
         RunFrames(kPatience);
         return result;
     }

@@ -55,7 +55,8 @@ void AddPreItem(int index, int count) {
 }
 
 void CheckPrevItem() {
-    for (const ItemData& item : Data::Item::items) item.saveData->count += std::exchange(item.saveData->prevAddCount, 0);
+    for (const ItemData& item : Data::Item::items)
+        item.saveData->count += std::exchange(item.saveData->prevAddCount, 0);
 }
 
 }  // namespace Controller::Item

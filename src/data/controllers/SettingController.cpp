@@ -12,8 +12,8 @@ using Data::Setting::Saved;
 
 void ChangeLanguage() {
     LANGUAGE_TYPE& language = Saved().language;
-    language = language == LANGUAGE_TYPE::TR ? LANGUAGE_TYPE::EN
-                                             : static_cast<LANGUAGE_TYPE>(static_cast<int>(language) + 1);
+    language =
+        language == LANGUAGE_TYPE::TR ? LANGUAGE_TYPE::EN : static_cast<LANGUAGE_TYPE>(static_cast<int>(language) + 1);
     TranslateManager& translator = TranslateManager::Instance();
     translator.SetLanguageData(language);
     translator.SetChangeFont(true);

@@ -38,9 +38,10 @@ std::vector<BrickShapeData> DataLoadBrickShape() {
         }
     }
     // A hexagon stands in for the circle.
-    shapes.push_back({BRICK_SHAPE::circle,
-                      BRICK_ROTATION_TYPE::ROTATION_0,
-                      {{0, 0.32f}, {0.277f, 0.16f}, {0.277f, -0.16f}, {0, -0.32f}, {-0.277f, -0.16f}, {-0.277f, 0.16f}}});
+    shapes.push_back(
+        {BRICK_SHAPE::circle,
+         BRICK_ROTATION_TYPE::ROTATION_0,
+         {{0, 0.32f}, {0.277f, 0.16f}, {0.277f, -0.16f}, {0, -0.32f}, {-0.277f, -0.16f}, {-0.277f, 0.16f}}});
     return shapes;
 }
 

@@ -6,7 +6,8 @@
 namespace {
 
 DailyBonusData DataLoadDailyBonus(const TableDailyBonus& row) {
-    return {.index = row.index, .reward = row.reward_count, .saveData = &Save::DailyBonus::GetSaveDailyBonus(row.index)};
+    return {
+        .index = row.index, .reward = row.reward_count, .saveData = &Save::DailyBonus::GetSaveDailyBonus(row.index)};
 }
 
 }  // namespace

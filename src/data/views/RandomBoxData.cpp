@@ -5,7 +5,8 @@
 namespace {
 
 RandomBoxData DataLoadRandomBox(const TableRandomBox& row) {
-    return {.reward = row.type, .rewardIndex = row.rewardIndex, .rewardCount = row.count, .probability = row.probability};
+    return {
+        .reward = row.type, .rewardIndex = row.rewardIndex, .rewardCount = row.count, .probability = row.probability};
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ using Cue = SkeletonAnimation::Cue;
 constexpr float kFullTurn = 360;
 
 const std::map<std::string, float BonePose::*> kChannels = {
-    {"x", &BonePose::x},           {"y", &BonePose::y},           {"angle", &BonePose::angle}, {"scale", &BonePose::scale},
-    {"scaleX", &BonePose::scaleX}, {"scaleY", &BonePose::scaleY}, {"alpha", &BonePose::alpha}};
+    {"x", &BonePose::x},         {"y", &BonePose::y},           {"angle", &BonePose::angle},
+    {"scale", &BonePose::scale}, {"scaleX", &BonePose::scaleX}, {"scaleY", &BonePose::scaleY},
+    {"alpha", &BonePose::alpha}};
 
 /// Reads `[time, value]`, which may come no earlier than `earliest`.
 template <class T>

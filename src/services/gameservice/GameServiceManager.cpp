@@ -1,10 +1,10 @@
 #include "services/gameservice/GameServiceManager.h"
 
+#include "engine/platform/Application.h"
 #include "engine/scene/Singleton.h"
 #include "services/ads/AdManager.h"
 #include "services/gameservice/GameServiceAndroid.h"
 #include "services/gameservice/LocalGamePlatform.h"
-#include "engine/platform/Application.h"
 
 namespace {
 

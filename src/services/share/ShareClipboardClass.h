@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/share/IShare.h"
 #include "engine/core/Ref.h"
+#include "services/share/IShare.h"
 
 class ShareNotice;
 

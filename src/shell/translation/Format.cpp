@@ -45,7 +45,8 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
     std::string text;
     while (!pattern.empty()) {
         const size_t close = pattern.starts_with('{') ? pattern.find('}') : std::string_view::npos;
-        const auto filled = close == std::string_view::npos ? std::nullopt : Filled(pattern.substr(1, close - 1), arguments);
+        const auto filled =
+            close == std::string_view::npos ? std::nullopt : Filled(pattern.substr(1, close - 1), arguments);
         text += filled ? *filled : pattern.substr(0, 1);
         pattern.remove_prefix(filled ? close + 1 : 1);
     }

@@ -24,10 +24,10 @@ struct Language {
 using Row = TableLanguageData;
 
 // In the order of LANGUAGE_TYPE.
-constexpr Language kLanguages[] = {
-    {&Row::EN, "en"},    {&Row::KO, "ko"}, {&Row::JA, "ja"}, {&Row::FR, "fr"}, {&Row::RU, "ru"}, {&Row::PT, "pt-br"},
-    {&Row::DE, "de"},    {&Row::ES, "es"}, {&Row::TH, "th"}, {&Row::IT, "it"}, {&Row::ID, "id"}, {&Row::SC, "zh-cn"},
-    {&Row::TC, "zh-tw"}, {&Row::AR, "ar"}, {&Row::MS, "ms"}, {&Row::TR, "tr"}};
+constexpr Language kLanguages[] = {{&Row::EN, "en"},    {&Row::KO, "ko"},    {&Row::JA, "ja"}, {&Row::FR, "fr"},
+                                   {&Row::RU, "ru"},    {&Row::PT, "pt-br"}, {&Row::DE, "de"}, {&Row::ES, "es"},
+                                   {&Row::TH, "th"},    {&Row::IT, "it"},    {&Row::ID, "id"}, {&Row::SC, "zh-cn"},
+                                   {&Row::TC, "zh-tw"}, {&Row::AR, "ar"},    {&Row::MS, "ms"}, {&Row::TR, "tr"}};
 static_assert(std::size(kLanguages) == static_cast<size_t>(LANGUAGE_TYPE::MAX));
 
 }  // namespace

@@ -32,7 +32,8 @@ void GameBrickManager::SplashDamage(const BaseBrickData& brick) {
 
 void GameBrickManager::ExplosionBrick(BaseBrickData& brick, bool isEnableSFX) {
     if (!IsEnableReduceHp(brick)) return;
-    const SOUND_EFFECT_TYPE sound = brick.As<GameEventActivateData>() ? SOUND_EFFECT_TYPE::Boom : SOUND_EFFECT_TYPE::BrickBlast;
+    const SOUND_EFFECT_TYPE sound =
+        brick.As<GameEventActivateData>() ? SOUND_EFFECT_TYPE::Boom : SOUND_EFFECT_TYPE::BrickBlast;
     if (isEnableSFX) PlayEffectSound(sound);
     Break(brick, /*isForce=*/false, isEnableSFX);
 }

@@ -72,6 +72,7 @@ Routine GameBombBrick::ShowFirstEffect() {
 
     co_await Seconds(kIntroHoldSeconds);
     if (!bundle) co_return;
-    Routine land = Util::Move::MoveByTime(bundle, bundle->LocalPosition(), Vec3(0), /*isWorld=*/false, kIntroMoveSeconds);
+    Routine land =
+        Util::Move::MoveByTime(bundle, bundle->LocalPosition(), Vec3(0), /*isWorld=*/false, kIntroMoveSeconds);
     co_await land;
 }

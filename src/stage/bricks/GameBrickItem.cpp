@@ -54,7 +54,7 @@ void GameBrickItem::OnCreate() {
 
 void GameBrickItem::OnCollision(const Contact&) {
     PlayEffectSound(Data::Ingame::enableSplash ? SOUND_EFFECT_TYPE::BrickImpact_UseSkill
-                                                                        : SOUND_EFFECT_TYPE::BrickImpact);
+                                               : SOUND_EFFECT_TYPE::BrickImpact);
     if (m_actionCollisionBlock) m_actionCollisionBlock(*m_brickData);
 }
 

@@ -21,7 +21,8 @@ float ShadowWidthOf(int size) {
 void ShowBall(const BallData& ball, Image& image, Node& shadow) {
     const Sprite* sprite = SpriteManager::GetBallIcon(ball.index);
     image.SetSprite(sprite);
-    if (sprite) image.GetNode().SetSize(sprite->Size() * ((kBaseHeight + kHeightPerSize * ball.size) / sprite->Size().y));
+    if (sprite)
+        image.GetNode().SetSize(sprite->Size() * ((kBaseHeight + kHeightPerSize * ball.size) / sprite->Size().y));
     shadow.SetSize(Vec2(1, kShadowFlatness) * ShadowWidthOf(ball.size));
 }
 

@@ -87,7 +87,8 @@ void UIPopupItemShop::CreateItems() {
 }
 
 void UIPopupItemShop::ChangeItemCount() {
-    for (UIItemShopItem* row : m_arrayShopItems) row == m_arrayShopItems.back() ? row->SetAdsTimer() : row->ChangeData();
+    for (UIItemShopItem* row : m_arrayShopItems)
+        row == m_arrayShopItems.back() ? row->SetAdsTimer() : row->ChangeData();
 }
 
 void UIPopupItemShop::OnClickPackage() {

@@ -1,7 +1,6 @@
-#include "engine/animation/Skeleton.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/core/Time.h"
 #include "engine/render/Painter.h"
@@ -52,8 +51,11 @@ protected:
 
 TEST_F(SkeletonTest, TracksAreSpreadEasedAndHeld) {
     const SkeletonAnimation& jump = SkeletonData::Load("puppet")->animations.at("jump");
-    const float expected[][3] = {{0, 10, 0}, {0.25f, 10, 40 * Eased(Ease::out, 0.5f)}, {0.5f, 10, 40},
-                                 {0.75f, 20, 40 - 40 * Eased(Ease::in, 0.5f)}, {1, 30, 0}};
+    const float expected[][3] = {{0, 10, 0},
+                                 {0.25f, 10, 40 * Eased(Ease::out, 0.5f)},
+                                 {0.5f, 10, 40},
+                                 {0.75f, 20, 40 - 40 * Eased(Ease::in, 0.5f)},
+                                 {1, 30, 0}};
     std::vector<BonePose> pose(2);
     for (const auto& [time, x, y] : expected) {
         jump.Pose(time, pose);

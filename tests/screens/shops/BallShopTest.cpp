@@ -30,8 +30,11 @@ protected:
 
     /// What the first five cards show: '*' in use, 'u' to use, '$' a price, '#' a lock, '!' the badge of a new ball.
     std::string Cards() {
-        constexpr std::pair<const char*, char> kMarks[] = {{"m_objSelect", '*'}, {"m_objEnable", 'u'},
-            {"m_objPrice", '$'}, {"m_objLock", '#'}, {"m_objNewOpenAlert", '!'}};
+        constexpr std::pair<const char*, char> kMarks[] = {{"m_objSelect", '*'},
+                                                           {"m_objEnable", 'u'},
+                                                           {"m_objPrice", '$'},
+                                                           {"m_objLock", '#'},
+                                                           {"m_objNewOpenAlert", '!'}};
         std::string shown;
         for (int index = 0; index < 5; ++index) {
             if (index > 0) shown += ' ';

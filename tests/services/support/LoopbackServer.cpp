@@ -49,7 +49,8 @@ LoopbackServer::LoopbackServer(Manner manner) : m_parts(std::make_unique<Parts>(
         response.status = manner == Manner::Fails ? 500 : 200;
         response.set_content("thanks", "text/plain");
     });
-    m_url = std::string(isSecure ? "https://" : "http://") + kHost + ':' + std::to_string(server.bind_to_any_port(kHost));
+    m_url =
+        std::string(isSecure ? "https://" : "http://") + kHost + ':' + std::to_string(server.bind_to_any_port(kHost));
     m_parts->thread = std::thread([&server] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();
 }

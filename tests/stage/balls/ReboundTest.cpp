@@ -1,6 +1,6 @@
-#include "stage/balls/Rebound.h"
-
 #include <gtest/gtest.h>
+
+#include "stage/balls/Rebound.h"
 
 namespace {
 
@@ -10,10 +10,17 @@ TEST(Rebound, BendsOnlyABallThatWouldStayOnAnAxis) {
         float previousY;
         Vec2 expected;
     } cases[] = {
-        {{10, 0}, 0.3f, {10, -0.25f}},     {{-10, 0}, -0.3f, {-10, 0.25f}}, {{10, 0.05f}, 1, {10, 0.25f}},
-        {{-10, -0.05f}, 1, {-10, 0.25f}},  {{10, -0.2f}, 1, {10, -0.2f}},   {{0, -10}, 1, {-0.25f, -10}},
-        {{0, 10}, -1, {0.25f, 10}},        {{0.05f, 10}, 1, {0.25f, 10}},   {{-0.05f, 10}, 1, {-0.05f, 10}},
-        {{-0.05f, -10}, 1, {0.25f, -10}},  {{3, 4}, 1, {3, 4}},
+        {{10, 0}, 0.3f, {10, -0.25f}},
+        {{-10, 0}, -0.3f, {-10, 0.25f}},
+        {{10, 0.05f}, 1, {10, 0.25f}},
+        {{-10, -0.05f}, 1, {-10, 0.25f}},
+        {{10, -0.2f}, 1, {10, -0.2f}},
+        {{0, -10}, 1, {-0.25f, -10}},
+        {{0, 10}, -1, {0.25f, 10}},
+        {{0.05f, 10}, 1, {0.25f, 10}},
+        {{-0.05f, 10}, 1, {-0.05f, 10}},
+        {{-0.05f, -10}, 1, {0.25f, -10}},
+        {{3, 4}, 1, {3, 4}},
     };
     for (const auto& [velocity, previousY, expected] : cases) {
         const Vec2 direction = Rebound::GetBallDirection(velocity, {0.5f, previousY});

@@ -70,9 +70,9 @@ TEST_F(BoardDamage, ASplashReachesTheNeighboursEvenFromABreakingBrick) {
 }
 
 TEST_F(BoardDamage, EachBombBreaksItsPattern) {
-    const std::pair<Event, Reach> bombs[] = {
-        {Event::bomb, kAround},           {Event::bomb_left_right, kRow}, {Event::bomb_up_down, kColumn},
-        {Event::bomb_4direction, kCross}, {Event::bomb_x, kDiagonals},    {Event::gift, kNowhere}};
+    const std::pair<Event, Reach> bombs[] = {{Event::bomb, kAround},         {Event::bomb_left_right, kRow},
+                                             {Event::bomb_up_down, kColumn}, {Event::bomb_4direction, kCross},
+                                             {Event::bomb_x, kDiagonals},    {Event::gift, kNowhere}};
     for (const auto& [event, reach] : bombs) {
         for (const PositionData cell : {PositionData{4, 5}, PositionData{0, 0}}) {
             SCOPED_TRACE(static_cast<int>(event));

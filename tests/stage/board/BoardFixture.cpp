@@ -62,8 +62,8 @@ const char* FaultOf(const GameTileData& tile, PositionData cell) {
     if (cell != PositionData{tile.posiX, tile.posiY}) return "believes it is elsewhere";
     if (const auto* extra = tile.As<GameBigExtraData>()) {
         const BaseBrickData& origin = *extra->originBrickData;
-        const bool isAttached = extra->posiX - origin.posiX == extra->x - origin.x &&
-                                extra->posiY - origin.posiY == extra->y - origin.y;
+        const bool isAttached =
+            extra->posiX - origin.posiX == extra->x - origin.x && extra->posiY - origin.posiY == extra->y - origin.y;
         return BoardTiles::IsOnBoard(origin) && isAttached ? nullptr : "has come off its brick";
     }
     if (const auto* buff = tile.As<GameBuffData>()) return Shows(buff->buffItem, tile) ? nullptr : "is not shown there";

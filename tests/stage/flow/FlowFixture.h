@@ -42,5 +42,6 @@ protected:
     std::vector<GAME_STATE> m_states;
 
 private:
-    Subscription m_watch = Controller::Ingame::m_eventChangeGameState.Subscribe([this] { m_states.push_back(State()); });
+    Subscription m_watch =
+        Controller::Ingame::m_eventChangeGameState.Subscribe([this] { m_states.push_back(State()); });
 };

@@ -8,5 +8,6 @@ REGISTER_COMPONENT(CameraRate);
 
 void CameraRate::Fit() {
     constexpr float kHalfDesignHeight = Screen::kDesignSize.y / kPixelsPerUnit / 2;
-    if (Camera* camera = GetNode().Get<Camera>()) camera->SetOrthographicSize(kHalfDesignHeight * std::max(1.f, Tallness()));
+    if (Camera* camera = GetNode().Get<Camera>())
+        camera->SetOrthographicSize(kHalfDesignHeight * std::max(1.f, Tallness()));
 }
