@@ -2,12 +2,8 @@
 
 #include <memory>
 
-#include "data/save/SaveRepair.h"
-#include "engine/core/Files.h"
+#include "data/save/SaveLoad.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Prefs.h"
-#include "util/JsonHelper.h"
 #include "util/Serialization.h"
 
 namespace Save {
@@ -23,35 +19,6 @@ using Change = std::function<void()>;
 /// The lists that cloud loads replaced. A screen may hold a view from before one, whose record must stay harmless.
 std::vector<std::shared_ptr<void>> g_replaced;
 
-void KeepAside(std::string_view key, const std::string& text, std::string_view reason) {
-    std::string place = Files::UnusedPath(fmt::format("{}/unreadable/{}.json", Application::ProfileFolder(), key));
-    if (!Files::Replace(place, text)) {
-        // Here it is written by the very flush that would otherwise lose it.
-        place = fmt::format("{}.unreadable", key);
-        Prefs::SetString(place, text);
-    }
-    Prefs::SetString(key, "");
-    Log::Error("The saved \"{}\" cannot be read and starts afresh; it is kept as {} ({})", key, place, reason);
-}
-
-template <class T>
-T Repaired(T value, std::string_view key) {
-    if (Repair(value)) Log::Warning("The saved \"{}\" held values out of range, which are back at their defaults", key);
-    return value;
-}
-
-template <class T>
-T LoadObject(std::string_view key) {
-    const std::string text = Prefs::GetString(key);
-    if (text.empty()) return {};
-    try {
-        return Repaired(Util::JsonHelper::DeserializeObject<T>(text), key);
-    } catch (const ContentError& error) {
-        KeepAside(key, text, error.what());
-        return {};
-    }
-}
-
 template <class T>
 Change ReadChange(const Dictionary& payload, std::string_view key, T& field) {
     std::optional<T> value = payload.Get<T>(key);
@@ -62,32 +29,33 @@ Change ReadChange(const Dictionary& payload, std::string_view key, T& field) {
     };
 }
 
-enum class Kept { InCloudToo, OnDevice };
-
-/// Ties a holder's field to its key in the preference store and in the cloud payload.
-struct SaveLoad {
+/// Ties a field to its key in the cloud payload.
+struct CloudSaveLoad {
     template <class T>
-    SaveLoad(std::string_view holderName, T& field, std::string_view key, Kept kept = Kept::InCloudToo)
-        : holder(holderName),
-          prefKey(key),
-          isInCloud(kept == Kept::InCloudToo),
-          load([&field, key] { field = LoadObject<T>(key); }),
-          toJson([&field] { return Util::JsonHelper::SerializeObject(field); }),
-          addTo([&field, key](Dictionary& payload) { payload.Add(key, field); }),
+    CloudSaveLoad(T& field, std::string_view key)
+        : addTo([&field, key](Dictionary& payload) { payload.Add(key, field); }),
           readFrom([&field, key](const Dictionary& payload) { return ReadChange(payload, key, field); }) {}
 
-    void Store() const { Prefs::SetString(prefKey, toJson()); }
-
-    std::string_view holder;
-    std::string_view prefKey;
-    bool isInCloud;
-    std::function<void()> load;
-    std::function<std::string()> toJson;
     std::function<void(Dictionary&)> addTo;
     std::function<Change(const Dictionary&)> readFrom;
 };
 
-const SaveLoad kFields[] = {
+enum class Kept { InCloudToo, OnDevice };
+
+/// A holder's field and the places where it is kept.
+struct Field {
+    template <class T>
+    Field(std::string_view holderName, T& field, std::string_view key, Kept kept = Kept::InCloudToo)
+        : holder(holderName), device(SaveLoadObject(field, key)) {
+        if (kept == Kept::InCloudToo) cloud.emplace(field, key);
+    }
+
+    std::string_view holder;
+    SaveLoad device;
+    std::optional<CloudSaveLoad> cloud;
+};
+
+const Field kFields[] = {
     {"Achievement", Achievement::saveAchievements, "achievement"},
     {"Ball", Ball::saveBalls, "ball"},
     {"CoinPig", CoinPig::saveCoinPig, "coinPig"},
@@ -115,8 +83,8 @@ std::optional<std::vector<Change>> ReadCloud(std::string_view datas) {
         const std::optional<Dictionary> payload = Util::Serialization::GetDeserialize(datas);
         if (!payload) throw ContentError("it holds nothing");
         std::vector<Change> changes;
-        for (const SaveLoad& field : kFields) {
-            if (field.isInCloud) changes.push_back(field.readFrom(*payload));
+        for (const Field& field : kFields) {
+            if (field.cloud) changes.push_back(field.cloud->readFrom(*payload));
         }
         return changes;
     } catch (const ContentError& error) {
@@ -129,35 +97,37 @@ std::optional<std::vector<Change>> ReadCloud(std::string_view datas) {
 
 void LoadData() {
     g_replaced.clear();
-    for (const SaveLoad& field : kFields) field.load();
+    for (const Field& field : kFields) field.device.load();
 }
 
 void LoadData(std::string_view holder) {
-    for (const SaveLoad& field : kFields) {
-        if (field.holder == holder) field.load();
+    for (const Field& field : kFields) {
+        if (field.holder == holder) field.device.load();
     }
 }
 
 void SaveData() {
-    for (const SaveLoad& field : kFields) field.Store();
+    for (const Field& field : kFields) field.device.store();
     Prefs::Flush();
 }
 
 void SaveData(std::string_view holder) {
-    for (const SaveLoad& field : kFields) {
-        if (field.holder == holder) field.Store();
+    for (const Field& field : kFields) {
+        if (field.holder == holder) field.device.store();
     }
 }
 
 std::optional<std::string> RecordAsJson(std::string_view key) {
-    const auto found = std::ranges::find(kFields, key, &SaveLoad::prefKey);
-    return found == std::end(kFields) ? std::nullopt : std::optional(found->toJson());
+    for (const Field& field : kFields) {
+        if (field.device.name == key) return field.device.toJson();
+    }
+    return std::nullopt;
 }
 
 std::string GetCloudSaveData() {
     Dictionary payload(kCloudLibrary);
-    for (const SaveLoad& field : kFields) {
-        if (field.isInCloud) field.addTo(payload);
+    for (const Field& field : kFields) {
+        if (field.cloud) field.cloud->addTo(payload);
     }
     return Util::Serialization::GetSerialize(std::move(payload));
 }

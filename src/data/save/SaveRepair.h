@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/save/Save.h"
+#include "engine/core/Log.h"
 #include "util/Reflection.h"
 
 // A stored value that the game would use as an index, and that lies out of range, falls back to its default.
@@ -32,6 +33,13 @@ bool Repair(List<Record>& list) {
     bool isMended = false;
     for (Record& record : list) isMended |= Repair(record);
     return isMended;
+}
+
+/// The value, mended. Any mending is logged under its key.
+template <class T>
+T Repaired(T value, std::string_view key) {
+    if (Repair(value)) Log::Warning("The saved \"{}\" held values out of range, which are back at their defaults", key);
+    return value;
 }
 
 }  // namespace Save

@@ -1,4 +1,5 @@
 #include "data/save/SaveFixture.h"
+#include "data/save/SaveLoad.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Files.h"
 
@@ -63,6 +64,19 @@ TEST_F(SaveTest, RecordsAreStoredUnderTheirKeysAndSurviveARestart) {
     RestartEngine();
     Save::LoadData();
     EXPECT_EQ(SaveAndRead(), expected);
+}
+
+TEST_F(SaveTest, AFlagHasItsDefaultUntilItIsStoredAsANumber) {
+    bool isOn = false;
+    const Save::SaveLoad flag = Save::SaveLoadBool(isOn, "flag", /*defaultValue=*/true);
+    flag.load();
+    EXPECT_TRUE(isOn);
+
+    isOn = false;
+    flag.store();
+    EXPECT_EQ(Prefs::GetInt("flag", -1), 0);
+    flag.load();
+    EXPECT_FALSE(isOn);
 }
 
 TEST_F(SaveTest, ALookUpFindsItsRecordWhereItWasHoweverTheListGrows) {
