@@ -39,7 +39,10 @@ TEST_F(DesignTablesTest, HaveTheRowsThatTheScreensAndRulesCountOn) {
     for (const auto& wheel : {Table::LuckyWheel::tableLuckyWheelFrees, Table::LuckyWheel::tableLuckyWheelAds}) {
         EXPECT_TRUE(IsNumbered(wheel, 8));
         int percent = 0;
-        for (const TableLuckyWheel& slot : wheel) percent += slot.probability;
+        for (const TableLuckyWheel& slot : wheel) {
+            percent += slot.probability;
+            EXPECT_TRUE(slot.type == REWARD_TYPE::COIN || slot.type == REWARD_TYPE::CASH) << "It would pay nothing";
+        }
         EXPECT_EQ(percent, 100);
     }
 
@@ -47,6 +50,30 @@ TEST_F(DesignTablesTest, HaveTheRowsThatTheScreensAndRulesCountOn) {
     int gifts = 0;
     for (const TableDailyFreeReward& gift : Table::Reward::tableDailyFreeRewards) gifts += gift.reward_count;
     EXPECT_EQ(gifts, 230);
+}
+
+TEST_F(DesignTablesTest, AllThatTheyOfferCanBeHadWithinTheCampaign) {
+    constexpr int kEarlyLevels = 15;
+    for (const TableItem& booster : Table::Item::tableItems) {
+        const auto offers = [&](const TableFreeItem& row) {
+            return row.type == ITEM_TYPE(booster.index) && row.level <= kEarlyLevels;
+        };
+        EXPECT_EQ(std::ranges::count_if(Table::FreeItem::tableFreeItems, offers), 1) << booster.name;
+    }
+    for (const TableParade& step : Table::Parade::tableParades) EXPECT_NE(step.type, PURCHASE_TYPE::INAPP);
+    for (const TableBall& ball : Table::Ball::tableBalls) EXPECT_LE(ball.require_level, ConstData::levelCount);
+    for (const auto& pass : {Table::Pass::tableCoinPasses, Table::Pass::tableCashPasses}) {
+        EXPECT_TRUE(std::ranges::is_sorted(pass, {}, &TablePass::level));
+        EXPECT_LE(pass.back().level, ConstData::levelCount);
+    }
+
+    constexpr int kFirstMaleSpy = 11;
+    for (const TableSpy& spy : Table::Spy::tableSpies) {
+        SCOPED_TRACE(spy.name);
+        EXPECT_EQ(spy.gender, spy.index < kFirstMaleSpy ? GENDER::FEMALE : GENDER::MALE);
+        EXPECT_EQ(spy.open == 0, spy.name == "001");
+        EXPECT_LE(spy.open, ConstData::levelCount);
+    }
 }
 
 TEST_F(DesignTablesTest, EveryFifthLevelIsSpecialAndTheKindsShareThemEqually) {
