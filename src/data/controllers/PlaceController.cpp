@@ -14,9 +14,22 @@ void Offer(std::span<const PlaceItemData> items) {
     for (const PlaceItemData& item : items) item.saveData->state = LOCK_STATE::OPEN;
 }
 
-void Complete(const PlaceData& place) {
+void MoveOnFrom(const PlaceData& place) {
     place.saveData->state = LOCK_STATE::COMPLETE;
     OpenNextPlace(place);
+}
+
+// When the places' record has had to start afresh, the decorations' may still say that some are finished. With nothing
+// left to buy in them the player could never move on. They have been paid for once, and pay nothing now.
+void SkipFinishedPlaces() {
+    while (const PlaceData* place = FindInState(Data::Place::placeDatas, LOCK_STATE::OPEN)) {
+        if (place->placeItems.empty() || !IsAllOpenPlace(*place)) return;
+        MoveOnFrom(*place);
+    }
+}
+
+void Complete(const PlaceData& place) {
+    MoveOnFrom(place);
     User::AddPrevCoin(place.coin);
     User::AddPrevCash(place.cash);
     AnalyticsManager::Instance().PlaceComplete(place.index + 1);
@@ -26,6 +39,7 @@ void Complete(const PlaceData& place) {
 }  // namespace
 
 void Init() {
+    SkipFinishedPlaces();
     if (const PlaceData* place = Data::Place::GetCurrentData()) CheckOpenPlaceItem(*place);
 }
 

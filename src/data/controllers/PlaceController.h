@@ -10,6 +10,7 @@ inline Event<> m_eventChangePlace;
 inline Event<> m_eventChangePlaceItem;
 inline Event<> m_eventAppearAdsCash;
 
+/// Makes sure that the place being decorated has something for sale.
 void Init();
 /// Puts the first half of the decorations on sale, and the second half once those are bought.
 void CheckOpenPlaceItem(const PlaceData& place);

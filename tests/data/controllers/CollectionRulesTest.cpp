@@ -1,5 +1,6 @@
 #include "data/controllers/PlaceController.h"
 #include "data/controllers/SpyController.h"
+#include "engine/platform/Prefs.h"
 #include "support/GameDataTest.h"
 
 using namespace Controller;
@@ -69,6 +70,20 @@ TEST_F(CollectionRulesTest, AFinishedPlacePaysAndOpensTheNextThatIsLocked) {
 
     Finish(2);
     for (const PlaceData& place : placeDatas) EXPECT_EQ(place.saveData->state, LOCK_STATE::COMPLETE);
+}
+
+TEST_F(CollectionRulesTest, WhenThePlacesRecordIsLostTheDecorationsTellHowFarThePlayerWas) {
+    Finish(0);
+    Finish(1);
+    const int coins = Player().coin + Player().prevCoin;
+    Save::SaveData();
+    Prefs::SetString("place", "[{");
+    LoadGameData();
+
+    EXPECT_TRUE(LoggedError("\"place\""));
+    EXPECT_EQ(Data::Place::GetCurrentData()->index, 2);
+    EXPECT_EQ(Shelf(2), "$$...");
+    EXPECT_EQ(Player().coin + Player().prevCoin, coins);
 }
 
 TEST_F(CollectionRulesTest, ASpyIsUnlockedByTheClearOfItsLevel) {
