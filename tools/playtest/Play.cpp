@@ -81,6 +81,13 @@ void Play::Release() {
     RunFrame();
 }
 
+// Within one frame, so that a moving button cannot slip from under the finger.
+void Play::TapAt(Vec2 point) {
+    Input::Feed({Kind::Press, point});
+    Input::Feed({Kind::Release, point});
+    RunFrame();
+}
+
 std::optional<Vec2> Play::ReachablePoint(Button& button) {
     if (!button.WouldAct()) return std::nullopt;
     const Node& node = button.GetNode();
@@ -103,10 +110,7 @@ bool Play::Tap(const std::function<Button*()>& find, double seconds) {
         return point.has_value();
     };
     if (!RunUntil(isReachable, seconds)) return false;
-    // Within one frame, so that a moving button cannot slip from under the finger.
-    Input::Feed({Kind::Press, *point});
-    Input::Feed({Kind::Release, *point});
-    RunFrame();
+    TapAt(*point);
     return true;
 }
 

@@ -52,6 +52,7 @@ public:
     void Press(Vec2 point);
     void Move(Vec2 point);
     void Release();
+    void TapAt(Vec2 point);
 
     /// Where a touch would reach the button and be acted on now, after scrolling it into view; or nothing.
     static std::optional<Vec2> ReachablePoint(Button& button);

@@ -63,12 +63,11 @@ const Word kBot("bot", [](Play& play, const Arguments&) {
 
 Attempt Bot::Run() {
     for (int idleRounds = 0; idleRounds < Attempt::kIdleRounds && AwaitTurn();) {
-        if (m_attempt.rounds == 0) m_wins = WinningOrder(Ingame::eventMapInfo);
         const int hitPoints = HitPointsLeft();
         const auto eventBricks = EventBricksLeft();
         const double start = Time::Now();
 
-        if (!Shoot(m_play, Aim::Choose(LookAtBoard(), m_skill, m_random))) continue;
+        if (!Shoot(m_play, ChooseAngle())) continue;
         WatchVolley();
         if (EventBricksLeft() < eventBricks) AwaitRoom();
         m_attempt.AddRound(static_cast<float>(Time::Now() - start));
@@ -77,6 +76,11 @@ Attempt Bot::Run() {
     m_attempt.isCleared = Ingame::m_state == GAME_STATE::CLEAR;
     m_attempt.score = Ingame::score;
     return m_attempt;
+}
+
+float Bot::ChooseAngle() {
+    m_wins = WinningOrder(Ingame::eventMapInfo);
+    return Aim::Choose(LookAtBoard(), m_skill, m_random);
 }
 
 /// False when the result has opened instead.

@@ -16,6 +16,8 @@ public:
     /// Returns once the result is open, or the level has come to where it can be neither won nor lost.
     /// Throws a PlayFailure when the game stops taking touches.
     Attempt Run();
+    /// The shot that it would make now, in degrees.
+    float ChooseAngle();
 
 private:
     bool AwaitTurn();
