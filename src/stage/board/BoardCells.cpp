@@ -64,6 +64,13 @@ Cells Vertical(int x, int y) {
     return Without(Column(x), x, y);
 }
 
+Cells Cross(int x, int y) {
+    Cells cells = Horizontal(x, y);
+    const Cells column = Vertical(x, y);
+    cells.insert(cells.end(), column.begin(), column.end());
+    return cells;
+}
+
 Cells Diagonals(int x, int y) {
     Cells cells;
     for (int distance = 1; distance < Play::mapX; ++distance) {

@@ -25,6 +25,8 @@ Cells Of(const BaseBrickData& brick);
 
 Cells Horizontal(int x, int y);
 Cells Vertical(int x, int y);
+/// The row, then the column.
+Cells Cross(int x, int y);
 /// From the nearest outwards.
 Cells Diagonals(int x, int y);
 Cells Neighbours(int x, int y);

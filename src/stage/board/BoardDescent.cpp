@@ -19,15 +19,9 @@ const std::shared_ptr<GameTileData>& NextOf(int x) {
     return queue.arrayTiles[queue.current];
 }
 
-const BaseBrickData* BrickOf(const GameTileData* tile) {
-    if (!tile) return nullptr;
-    const auto* extra = tile->As<GameBigExtraData>();
-    return extra ? extra->originBrickData.get() : tile->As<BaseBrickData>();
-}
-
 // Whether the column's next place is part of a brick's bottom row that another of its columns cannot take yet.
 bool MustWait(int x, int y) {
-    const BaseBrickData* brick = BrickOf(NextOf(x).get());
+    const auto brick = NextOf(x) ? BoardTiles::BrickOf(*NextOf(x)) : nullptr;
     if (!brick || Play::m_arrayLineTiles[x].current != brick->y) return false;
     for (int column = brick->x; column < brick->x + brick->Cells().x; ++column) {
         if (!CanAdvance(column, y) || Play::m_arrayLineTiles[column].current != brick->y) return true;

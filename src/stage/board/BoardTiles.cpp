@@ -14,10 +14,14 @@ bool IsOnBoard(const GameTileData& tile) {
     return m_arrayTiles.Contains(tile.posiX, tile.posiY) && m_arrayTiles(tile.posiX, tile.posiY).get() == &tile;
 }
 
+std::shared_ptr<BaseBrickData> BrickOf(GameTileData& tile) {
+    const auto* extra = tile.As<GameBigExtraData>();
+    return extra ? extra->originBrickData : tile.Share<BaseBrickData>();
+}
+
 std::shared_ptr<BaseBrickData> BrickAt(int x, int y) {
-    if (auto brick = m_arrayTiles.Get<BaseBrickData>(x, y)) return brick;
-    const auto extra = m_arrayTiles.Get<GameBigExtraData>(x, y);
-    return extra ? extra->originBrickData : nullptr;
+    const auto tile = m_arrayTiles.Get<GameTileData>(x, y);
+    return tile ? BrickOf(*tile) : nullptr;
 }
 
 std::shared_ptr<GameBuffData> GetGateOut(BUFF_TYPE type) {

@@ -26,6 +26,8 @@ std::vector<std::shared_ptr<Kind>> All() {
 bool IsEmpty(int x, int y);
 /// False for a tile that is still queued or has been removed, even when another has taken its cell.
 bool IsOnBoard(const GameTileData& tile);
+/// The tile itself if it is a brick, or the brick whose extra cell it is.
+std::shared_ptr<BaseBrickData> BrickOf(GameTileData& tile);
 /// The brick that covers the cell, with its own cell or an extra one.
 std::shared_ptr<BaseBrickData> BrickAt(int x, int y);
 /// The first buff of that type, column after column.

@@ -142,8 +142,9 @@ private:
     // ---- Buffs and boosters
 
     void FireLaser(const Cells& cells);
-    /// Hits the brick that covers the cell, unless it is among those already hit.
+    /// Hits the brick that covers the cell, or that the tile is part of, unless it is among those already hit.
     void CheckCollision(int x, int y, Bricks& hitBricks);
+    void CheckCollision(GameTileData& tile, Bricks& hitBricks);
     void HalveHp(BaseBrickData& brick);
 
     /// The parent of every view, with cell (0, 0) at its origin.
@@ -168,6 +169,7 @@ private:
     /// The tiles that are still dropping in.
     int m_brickAppearEffectCount = 0;
 
+    // What an undo needs besides the lists in Data::Ingame.
     bool m_isVolleyUndoable = false;
     std::vector<std::pair<std::shared_ptr<ColorBrickData>, BRICK_COLOR_TYPE>> m_colorsAtShot;
     std::vector<std::shared_ptr<GameBuffData>> m_untouchedAtShot;

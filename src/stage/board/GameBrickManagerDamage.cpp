@@ -82,7 +82,11 @@ void GameBrickManager::FireLaser(const Cells& cells) {
 }
 
 void GameBrickManager::CheckCollision(int x, int y, Bricks& hitBricks) {
-    const std::shared_ptr<BaseBrickData> brick = BoardTiles::BrickAt(x, y);
+    if (const auto tile = Data::Ingame::m_arrayTiles.Get<GameTileData>(x, y)) CheckCollision(*tile, hitBricks);
+}
+
+void GameBrickManager::CheckCollision(GameTileData& tile, Bricks& hitBricks) {
+    const std::shared_ptr<BaseBrickData> brick = BoardTiles::BrickOf(tile);
     if (!brick || std::ranges::count(hitBricks, brick) > 0) return;
     hitBricks.push_back(brick);
     OnCollisionBrick(*brick);

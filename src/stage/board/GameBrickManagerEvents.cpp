@@ -30,12 +30,6 @@ BRICK_EVENT_TYPE EventOf(const BaseBrickData& brick) {
     return brick.As<GameNormalBrickData>() ? brick.eventType : BRICK_EVENT_TYPE::NONE;
 }
 
-Cells Cross(int x, int y) {
-    Cells cells = BoardCells::Horizontal(x, y);
-    std::ranges::copy(BoardCells::Vertical(x, y), std::back_inserter(cells));
-    return cells;
-}
-
 }  // namespace
 
 void GameBrickManager::CheckBrickEvent(BaseBrickData& brick, bool isEnableSFX) {
@@ -46,7 +40,7 @@ void GameBrickManager::CheckBrickEvent(BaseBrickData& brick, bool isEnableSFX) {
         case bomb: return Blast(BoardCells::Neighbours(x, y), isEnableSFX);
         case bomb_left_right: return Blast(BoardCells::Horizontal(x, y), isEnableSFX);
         case bomb_up_down: return Blast(BoardCells::Vertical(x, y), isEnableSFX);
-        case bomb_4direction: return Blast(Cross(x, y), isEnableSFX);
+        case bomb_4direction: return Blast(BoardCells::Cross(x, y), isEnableSFX);
         case bomb_x: return Blast(BoardCells::Diagonals(x, y), isEnableSFX);
         case missile: return ShotMissile(x, y);
         case laser: return CreateRandomLaser(x, y);

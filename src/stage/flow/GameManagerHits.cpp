@@ -56,8 +56,8 @@ void GameManager::CheckEvent(const BaseBrickData& brick) {
         brick.eventType >= BRICK_EVENT_TYPE::event_a && brick.eventType <= BRICK_EVENT_TYPE::event_c;
     if (!brick.As<GameEventActivateData>() || !setsSomethingOff) return;
     m_effectManager->ShowBigBombEffect(brick);
-    m_eventMapManager->ActivateEvent(static_cast<int>(brick.eventType) - static_cast<int>(BRICK_EVENT_TYPE::event_a) +
-                                     1);
+    const int group = 1 + static_cast<int>(brick.eventType) - static_cast<int>(BRICK_EVENT_TYPE::event_a);
+    m_eventMapManager->ActivateEvent(group);
     RetrieveBall();
 }
 
@@ -108,9 +108,9 @@ void GameManager::OnCollisionBuff(GameBuffData& buff) {
 
 void GameManager::CollectBalls(GameBuffData& buff) {
     PlayEffectSound(SOUND_EFFECT_TYPE::AddBallTouch);
-    Controller::Ingame::AddBuffBall(BallsOf(buff.type));
     m_ballManager->AddBuffBall(buff);
     m_brickManager->AddRemoveBuff(buff);
+    Controller::Ingame::AddBuffBall(BallsOf(buff.type));
 }
 
 void GameManager::FireLaser(const GameBuffData& buff) {
