@@ -89,5 +89,7 @@ Routine GameBrickManager::MoveDownBlock() {
         if (Node* view = ViewOf(*tile)) lastMove = Start(MoveBlock(tile, view));
     }
     PlayEffectSound(SOUND_EFFECT_TYPE::BrickDown);
+    // Even an empty board takes a frame, or the next round would begin before the stage has closed this one.
+    co_await NextFrame();
     co_await lastMove;
 }

@@ -40,8 +40,8 @@ constexpr float kAfterHelpSeconds = 0.5f;
 constexpr int kLastLevelWithAimHint = 1;
 constexpr int kFirstRescueLesson = 5;
 constexpr int kSecondRescueLesson = 15;
-// Enough to light the first star.
-constexpr int kFirstStarScore = 1;
+// A token, taken back at once, that lights the first star.
+constexpr int kFirstStarScore = 100;
 
 constexpr float kSpeedUpSeconds = 5;
 constexpr float kRecallHintSeconds = 10;

@@ -2,6 +2,7 @@
 #include "data/controllers/IngameController.h"
 #include "data/controllers/ItemController.h"
 #include "data/controllers/UserController.h"
+#include "data/views/UserData.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "rescue/popups/UIPopupEventMapGuide.h"
@@ -101,7 +102,8 @@ void GameManager::RestoreStage() {
     m_ballManager->RestoreStage();
     m_effectManager->RestoreStage();
 
-    Controller::User::AddCoin(-Data::Ingame::roundGem);
+    // Some of them may have gone to pay for this very undo.
+    Controller::User::AddCoin(-std::min(Data::Ingame::roundGem, Data::User::Saved().coin));
     Controller::Ingame::SetRoundGem(0);
     Controller::Ingame::SetGemCount(0);
     Controller::Ingame::ChangeState(GAME_STATE::READY);

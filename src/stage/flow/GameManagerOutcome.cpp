@@ -13,6 +13,7 @@
 #include "stage/balls/GameBallManager.h"
 #include "stage/board/GameBrickManager.h"
 #include "stage/effects/EffectShake.h"
+#include "stage/effects/GameEffectManager.h"
 #include "stage/flow/GameManager.h"
 #include "stage/flow/TouchManager.h"
 #include "stage/hud/UIPopupContinue.h"
@@ -126,6 +127,8 @@ void GameManager::Release() {
     StopRoutines();
     StopPlay();
     m_brickManager->Release();
+    // A restart prepares the next stage at once, and a point that landed then would charge that one.
+    m_effectManager->RemoveGetSplashPoint();
     CloseTutorailPopup();
     CloseIfOpen<UIPopupExclamation>();
 }

@@ -80,6 +80,14 @@ TEST_F(Volley, BallsFromEverySourceAddUpForAsLongAsTheyShould) {
     EXPECT_EQ(CountLabel(), "x82");
 }
 
+TEST_F(Volley, BoosterBallsLastOneVolleyEvenWhenItLeavesNothingToMoveDown) {
+    Play(TestMap(11).Brick(5, 4, 1).Brick(0, 25, kTough));
+    m_game->UseItem(Item(ITEM_TYPE::ADD_BALL));
+    Shoot(90);
+    ASSERT_TRUE(Reaches(READY));
+    EXPECT_EQ(CountLabel(), "x50");
+}
+
 TEST_F(Volley, AShotBeforeTheAdvertisedBallsHaveFlownInIsNotCutShort) {
     WriteLevelMap(kPlainLevel, Util::JsonHelper::SerializeObject<TableMap>(Map()));
     m_beforeScene = [] { Controller::Ingame::SetAddBallWithAds(true); };

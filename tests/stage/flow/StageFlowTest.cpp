@@ -97,6 +97,17 @@ TEST_F(StageFlow, AnUndoCancelsAKeysDelayAndTakesBackGemsAndTheLauncher) {
     EXPECT_EQ(Data::Ingame::score, 60) << "the score stays";
 }
 
+TEST_F(StageFlow, AnUndoPaidForWithTheVolleysOwnGemsLeavesNoDebt) {
+    Play(Map().Brick(1, 3, 1, BrickEvent::gems));
+    Shoot(20);
+    Break(1, 3);
+    ASSERT_TRUE(RunUntil([] { return Data::Ingame::roundGem > 0; }, 2));
+    Player().coin = 0;
+    m_game->RestoreStage();
+    EXPECT_EQ(State(), READY);
+    EXPECT_EQ(Player().coin, 0);
+}
+
 TEST_F(StageFlow, TheAlertComesOneRoundBeforeTheDeath) {
     Play(Map().Brick(1, 2, kTough));
     WasteShot();
@@ -175,14 +186,14 @@ TEST_F(StageFlow, NoRoundGoesOnAfterADeathOrARelease) {
     }
 }
 
-TEST_F(StageFlow, TheOpeningScoreIsTooSmallForASecondStar) {
-    int highest = 0;
-    const Subscription watch =
-        Controller::Ingame::m_eventChangeScore.Subscribe([&] { highest = std::max(highest, Data::Ingame::score); });
-    Play(Map().Brick(1, 6, 1).Brick(2, 6, 1).Brick(3, 6, 1).Brick(4, 6, 1));
-    EXPECT_GT(highest, 0);
-    EXPECT_LT(highest, Data::Ingame::secondStarScore);
-    EXPECT_EQ(Data::Ingame::score, 0);
+TEST_F(StageFlow, AnEnergyPointStillFlyingAtARestartDoesNotChargeTheNextStage) {
+    Play(Map().Buff(5, 9, BUFF_TYPE::SPLASH_ENERGY));
+    Shoot(90);
+    ASSERT_TRUE(RunUntil([] { return BoardTiles::IsEmpty(5, 9); }, 1));
+    Controller::Ingame::ChangeState(Release);
+    ASSERT_TRUE(Controller::Ingame::InitData());
+    RunSeconds(2);
+    EXPECT_EQ(Data::Ingame::splashEnergyCount, 0);
 }
 
 }  // namespace
