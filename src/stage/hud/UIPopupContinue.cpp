@@ -3,7 +3,9 @@
 #include "data/controllers/IngameController.h"
 #include "data/controllers/LevelController.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "screens/levels/UIPopupResult.h"
+#include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/stagelog/BrisvaneDefineKey.h"
 #include "shell/ui/PopupWaits.h"
@@ -40,6 +42,7 @@ void UIPopupContinue::OnActivate() {
     PlayEffectSound(SOUND_EFFECT_TYPE::death_continue);
     FollowLanguage(&UIPopupContinue::SetTranslate);
     FollowRewardState(m_objNoAds);
+    Listen(AdManager::Instance().m_eventChangeRewardState, &UIPopupContinue::ChangeAdsState);
     UIGem::Under(m_transRootGem, ShopButton::On);
 
     const std::optional<int> price = GemPrice();
@@ -62,9 +65,14 @@ void UIPopupContinue::SetTranslate() {
     SetLabel(m_textContinue, "Normal20");
 }
 
+// An advertisement that fails to show reports no close. All that it tells is that none is ready any more.
+void UIPopupContinue::ChangeAdsState(REWARD_AD_STATE state) {
+    if (state != REWARD_AD_STATE::LOAD_SUCCESS && !Application::IsInBackground()) m_isShowAds = false;
+}
+
 // Every ending comes through here, so the countdown cannot add a second one while the popup closes.
 void UIPopupContinue::Close() {
-    m_coroutineTimer.Stop();
+    StopTimer();
     Base::Close();
 }
 
@@ -102,8 +110,9 @@ void UIPopupContinue::OnClickContinueGem() {
 }
 
 void UIPopupContinue::OnClickContinueAds() {
-    m_isShowAds =
-        RewardedOffer::Show(Callback(&UIPopupContinue::CallbackCompleteAds), Callback([this] { m_isShowAds = false; }));
+    // Set beforehand, for the advertisement may fail at once.
+    m_isShowAds = RewardedOffer::IsReady();
+    RewardedOffer::Show(Callback(&UIPopupContinue::CallbackCompleteAds), Callback([this] { m_isShowAds = false; }));
 }
 
 void UIPopupContinue::CallbackCompleteAds() {

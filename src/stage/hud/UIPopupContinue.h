@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/ads/AdTypes.h"
 #include "shell/ui/PopupBaseAnimation.h"
 
 /// Offers to go on after a death, for coins or for an advertisement, until its countdown gives the level up.
@@ -13,7 +14,9 @@ private:
     void OnActivate() override;
     void AddButtonEvent() override;
     void SetTranslate();
+    void ChangeAdsState(REWARD_AD_STATE state);
     Routine CountDown();
+    void StopTimer() { m_coroutineTimer.Stop(); }
 
     void OnClickClose();
     void OnClickContinueGem();
@@ -36,5 +39,6 @@ private:
     Node* m_objNoAds = nullptr;
 
     RoutineHandle m_coroutineTimer;
+    /// The countdown waits for an advertisement.
     bool m_isShowAds = false;
 };

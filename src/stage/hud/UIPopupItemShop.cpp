@@ -1,6 +1,8 @@
 #include "stage/hud/UIPopupItemShop.h"
 
 #include "data/controllers/ItemController.h"
+#include "data/save/Save.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Template.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/stagelog/BrisvaneDefineKey.h"
@@ -47,6 +49,8 @@ void UIPopupItemShop::OnActivate() {
     Base::OnActivate();
     FollowLanguage(&UIPopupItemShop::SetTranslate);
     Listen(Controller::Item::m_eventChangeItemCount, &UIPopupItemShop::ChangeItemCount);
+    Listen(Application::m_eventPause, &UIPopupItemShop::SaveAdsItem);
+    Listen(Application::m_eventQuit, &UIPopupItemShop::SaveAdsItem);
     m_imgAdsEffectIcon->SetActive(false);
     m_objParticleLanding->SetActive(false);
     UIGem::Under(m_transRootUIGem, ShopButton::Off);
@@ -87,8 +91,13 @@ void UIPopupItemShop::CreateItems() {
 }
 
 void UIPopupItemShop::ChangeItemCount() {
-    for (UIItemShopItem* row : m_arrayShopItems)
-        row == m_arrayShopItems.back() ? row->SetAdsTimer() : row->ChangeData();
+    for (UIItemShopItem* row : m_arrayShopItems) {
+        if (row == m_arrayShopItems.back()) {
+            row->SetAdsTimer();
+        } else {
+            row->ChangeData();
+        }
+    }
 }
 
 void UIPopupItemShop::OnClickPackage() {
@@ -135,8 +144,7 @@ Routine UIPopupItemShop::FlyAdsItem() {
     m_imgAdsEffectIcon->SetSprite(SpriteManager::GetItem(m_type));
     icon->SetActive(true);
     Start(Util::Tween::TweenScalePingPong(icon, Vec3(1), Vec3(kFlightSwell), kFlightSeconds));
-    Routine flight = Util::Move::MoveByTime(icon, Vec3(0), row, /*isWorld=*/false, kFlightSeconds);
-    co_await std::move(flight);
+    co_await Util::Move::MoveByTime(icon, Vec3(0), row, /*isWorld=*/false, kFlightSeconds);
 
     PlayEffectSound(SOUND_EFFECT_TYPE::BallCollect);
     GrantAdsItem();
@@ -147,4 +155,11 @@ Routine UIPopupItemShop::FlyAdsItem() {
 
 void UIPopupItemShop::GrantAdsItem() {
     if (std::exchange(m_isAdsItemOwed, false)) Controller::Item::AddIngameAdsItem(m_type);
+}
+
+// The game may not come back to land the icon, and has been saved already without the booster.
+void UIPopupItemShop::SaveAdsItem() {
+    if (!m_isAdsItemOwed) return;
+    GrantAdsItem();
+    Save::SaveData();
 }

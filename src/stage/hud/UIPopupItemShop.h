@@ -30,6 +30,7 @@ private:
     void CallbackCompleteAds();
     Routine FlyAdsItem();
     void GrantAdsItem();
+    void SaveAdsItem();
 
     Node* m_transRootUIGem = nullptr;
     Text* m_textTitle = nullptr;

@@ -1,5 +1,6 @@
 #include "data/controllers/LevelController.h"
 #include "data/controllers/UserController.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "screens/levels/UIPopupResult.h"
@@ -7,6 +8,7 @@
 #include "stage/flow/FlowFixture.h"
 #include "stage/hud/UIIngameBottom.h"
 #include "stage/hud/UIIngameTop.h"
+#include "stage/hud/UIItemShopItem.h"
 #include "stage/hud/UIPopupContinue.h"
 #include "stage/hud/UIPopupExclamation.h"
 #include "stage/hud/UIPopupItemShop.h"
@@ -28,6 +30,15 @@ protected:
         Controller::Ingame::ChangeState(DIE);
         EXPECT_TRUE(RunUntil(IsPopupOpen<UIPopupContinue>));
         return *UI().GetOpenPopup<UIPopupContinue>();
+    }
+
+    /// Opens the booster shop and watches its advertisement to the end.
+    UIPopupItemShop& EarnBooster(ITEM_TYPE type) {
+        auto& shop = Open<UIPopupItemShop>(type);
+        Tap(*NodeOf(shop, "m_arrayShopItems", 4).Get<UIWidget>(), "m_btnBuyItem");
+        RunSeconds(3.1);
+        HouseAdService::Instance().Dismiss();
+        return shop;
     }
 };
 
@@ -94,21 +105,50 @@ TEST_F(HudTest, AContinuePaidAtTheLastMomentIsNotFailedAndTheSixthIsNotSold) {
     EXPECT_TRUE(NodeOf(popup, "m_btnAds").IsActive());
 }
 
+TEST_F(HudTest, TheCountdownRunsOutThoughTheAdvertisementFailsToShow) {
+    Play(Map());
+    HouseAdService::Instance().SetFault(HouseAdService::Fault::ShowFails);
+    UIPopupContinue& popup = Die();
+    RunSeconds(1);
+    Tap(popup, "m_btnAds");
+    EXPECT_TRUE(NodeOf(popup, "m_objNoAds").IsActive());
+    EXPECT_TRUE(RunUntil(IsPopupOpen<UIPopupResult>, 9.1));
+}
+
 TEST_F(HudTest, TheEarnedBoosterIsGrantedOnceWheneverTheShopCloses) {
     Play(Map());
     for (const double secondsOpen : {0.1, 0.4, 1.0}) {
         const int stock = Item(ITEM_TYPE::ADD_BALL).saveData->count;
         Data::User::Local().ingameItemShopAdsTime = {};
         RunSeconds(2);
-        auto& shop = Open<UIPopupItemShop>(ITEM_TYPE::ADD_BALL);
-        Tap(*NodeOf(shop, "m_arrayShopItems", 4).Get<UIWidget>(), "m_btnBuyItem");
-        RunSeconds(3.1);
-        HouseAdService::Instance().Dismiss();
+        auto& shop = EarnBooster(ITEM_TYPE::ADD_BALL);
         RunSeconds(secondsOpen);
         shop.Close();
         RunSeconds(2);
         EXPECT_EQ(Item(ITEM_TYPE::ADD_BALL).saveData->count, stock + 1) << secondsOpen;
     }
+}
+
+TEST_F(HudTest, ABoosterStillInFlightIsKeptOnceWhenTheGameIsMinimisedOrQuit) {
+    Play(Map());
+    const auto stock = [] { return Item(ITEM_TYPE::ADD_BALL).saveData->count; };
+    const int before = stock();
+    EarnBooster(ITEM_TYPE::ADD_BALL);
+    RunSeconds(0.2);
+    ASSERT_EQ(stock(), before);
+    Application::SetMinimised(true);
+    EXPECT_EQ(stock(), before + 1);
+    Application::SetMinimised(false);
+    RunSeconds(2);
+    EXPECT_EQ(stock(), before + 1);
+
+    UI().CloseAllPopup();
+    Data::User::Local().ingameItemShopAdsTime = {};
+    EarnBooster(ITEM_TYPE::ADD_BALL);
+    RunSeconds(0.2);
+    RestartGame();
+    EXPECT_EQ(stock(), before + 2);
+    EXPECT_GT(UIItemShopItem::AdsRestSeconds(), 0);
 }
 
 TEST_F(HudTest, PraiseGrowsWithTheCombo) {
