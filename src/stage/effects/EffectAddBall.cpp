@@ -48,7 +48,7 @@ void EffectAddBall::SetBallSptite() {
 }
 
 void EffectAddBall::ShowEffect(Vec3 posi, Action onComplete) {
-    m_onComplete = std::move(onComplete);
+    Call(std::exchange(m_onComplete, std::move(onComplete)));
     m_objRoot->SetActive(true);
     m_target = Vec3(Vec2(GetNode().ToLocal(posi)), 0);
     m_transParticle->SetLocalPosition(m_target);
@@ -65,7 +65,7 @@ Routine EffectAddBall::Pour() {
     }
     co_await Seconds(kLingerSeconds);
     m_objRoot->SetActive(false);
-    Call(m_onComplete);
+    Call(std::exchange(m_onComplete, {}));
 }
 
 void EffectAddBall::Launch(size_t index) {

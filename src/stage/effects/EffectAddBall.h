@@ -9,7 +9,7 @@ class Image;
 class EffectAddBall : public Component {
     COMPONENT(EffectAddBall, Component)
 public:
-    /// `posi` is a world point.
+    /// `posi` is a world point. A shower that is still running completes at once, and this one takes its place.
     void ShowEffect(Vec3 posi, Action onComplete);
     void SetBallSptite();
 

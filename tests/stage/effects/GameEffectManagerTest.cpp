@@ -2,6 +2,7 @@
 
 #include "engine/render/SceneRenderer.h"
 #include "engine/text/Text.h"
+#include "stage/effects/EffectAppearBomb.h"
 #include "stage/effects/EffectBrickExplosion.h"
 #include "stage/effects/EffectBuffAddBall.h"
 #include "stage/effects/EffectGetGem.h"
@@ -143,6 +144,23 @@ TEST_F(GameEffectManagerTest, AMissileHitsTheMiddleOfItsBrickEvenIfTheBoardHasLe
     RunSeconds(3);
     EXPECT_EQ(hp, 77);
     EXPECT_LT(Length(hit - Vec2(2.925f, 5.2f)), 1e-3);
+}
+
+TEST_F(GameEffectManagerTest, AShowerOfBallsThatAnotherCutsShortStillCompletesOnce) {
+    std::vector<int> completed;
+    for (const int shower : {1, 2, 3}) {
+        m_effects.ShowAddBall(Vec3(0), [&, shower] { completed.push_back(shower); });
+        RunSeconds(shower == 1 ? 0.3 : 3);
+    }
+    EXPECT_THAT(completed, ElementsAre(1, 2, 3));
+}
+
+TEST_F(GameEffectManagerTest, ABombGlidesToItsCellInHalfASecond) {
+    auto* bomb = Instantiate<EffectAppearBomb>();
+    bool hasArrived = false;
+    bomb->ShowEffect(4, 2, [&] { hasArrived = true; });
+    EXPECT_NEAR(SecondsUntil([&] { return hasArrived; }), 0.5, kFrameSlack);
+    EXPECT_LT(Length(bomb->GetNode().LocalPosition() - Vec3(2.6f, 1.3f, 0)), 1e-3);
 }
 
 TEST_F(GameEffectManagerTest, EachAddBallIconLandsAndThenJoinsOnceHoweverOftenItIsCalled) {
