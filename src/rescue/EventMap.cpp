@@ -111,20 +111,30 @@ void EventMap::RemoveEnermy(Enermy& enermy) {
     DestroyOne(m_listEnermy, enermy);
 }
 
+void EventMap::RemoveEnermy() {
+    DestroyAll(m_listEnermy);
+}
+
 void EventMap::RemoveObject(Node& object) {
     DestroyOne(m_listObject, object);
+}
+
+void EventMap::RemoveObject() {
+    DestroyAll(m_listObject);
 }
 
 void EventMap::RemoveRope(Rope& rope) {
     DestroyOne(m_listRope, rope);
 }
 
-void EventMap::RemoveAll() {
-    RemoveActivate();
-    RemoveSpy();
-    RemoveBeauty();
+void EventMap::RemoveRope() {
     DestroyAll(m_listRope);
-    DestroyAll(m_listEnermy);
-    DestroyAll(m_listObject);
+}
+
+void EventMap::RemoveElectro(Electro& electro) {
+    DestroyOne(m_listElectro, electro);
+}
+
+void EventMap::RemoveElectro() {
     DestroyAll(m_listElectro);
 }

@@ -76,15 +76,22 @@ private:
     const TableEventMapRope* GetRopeDataByBeauty() const;
     void Place(Node& thing, Vec3 position);
 
-    // ---- Deaths and removals
+    // ---- Deaths, and removals of one thing or of all of its sort
     void DieBeauty(Beauty& girl);
     void DieEnermy(Enermy& enermy);
     void RemoveSpy();
     void RemoveBeauty();
     void RemoveEnermy(Enermy& enermy);
+    void RemoveEnermy();
     void RemoveObject(Node& object);
+    void RemoveObject();
     void RemoveRope(Rope& rope);
-    void RemoveAll();
+    void RemoveRope();
+    void RemoveElectro(Electro& electro);
+    void RemoveElectro();
+    /// What an object or a rope calls to have itself taken away.
+    std::function<void(Node&)> ObjectRemoval();
+    std::function<void(Rope&)> RopeRemoval();
 
     SpriteRenderer* m_spriteRendererBG = nullptr;
     Node* m_transRootItems = nullptr;

@@ -55,7 +55,8 @@ void WarnOfUnknown(std::string_view what, Kind kind) {
 
 void EventMap::SetData(const TableEventMap& data) {
     m_eventMapData = data;
-    RemoveAll();
+    RemoveRope();
+    RemoveActivate();
     SetBg(data.bg);
     CreateSpy();
     CreateBeauty();
@@ -69,6 +70,7 @@ void EventMap::SetBg(int index) {
 }
 
 void EventMap::CreateSpy() {
+    RemoveSpy();
     const std::optional<TableEventMapCharacter>& data = m_eventMapData.s;
     const SpyData* spyData = Data::Spy::GetSpy(Data::User::Saved().spyIndex);
     if (!data || !spyData || !(spy = Spy::GetSpy(*spyData))) return;
@@ -78,16 +80,18 @@ void EventMap::CreateSpy() {
 }
 
 void EventMap::CreateBeauty() {
+    RemoveBeauty();
     const std::optional<TableEventMapCharacter>& data = m_eventMapData.b;
     if (!data || !(beauty = Beauty::GetBeauty())) return;
     Place(beauty->GetNode(), {data->x, data->y, kCharacterDepth});
     const TableEventMapRope* ropeData = GetRopeDataByBeauty();
     Rope* rope = GetNewRope(ropeData);
-    if (rope) rope->SetData(*ropeData, *data, *beauty, Callback(&EventMap::RemoveRope));
+    if (rope) rope->SetData(*ropeData, *data, *beauty, RopeRemoval());
     beauty->SetData(*data, m_mapSize, Callback(&EventMap::DieBeauty), rope, RopeLength(ropeData, *data));
 }
 
 void EventMap::CreateEnermy() {
+    RemoveEnermy();
     for (const TableEventMapCharacter& data : m_eventMapData.e) {
         Enermy* enermy = Enermy::GetEnermy(data.t);
         if (!enermy) {
@@ -101,6 +105,7 @@ void EventMap::CreateEnermy() {
 }
 
 void EventMap::CreateObject() {
+    RemoveObject();
     for (const TableEventMapObject& data : m_eventMapData.o) CreateObject(data);
 }
 
@@ -129,7 +134,7 @@ Node* EventMap::GetObjectItem(const TableEventMapObject& data, std::string_view 
 
 // The template says what an object does. Fixed walls and the cogwheel need nothing.
 void EventMap::SetUpObject(Node& object, const TableEventMapObject& data) {
-    const RemoveAction remove = Callback(&EventMap::RemoveObject);
+    const RemoveAction remove = ObjectRemoval();
     if (auto* hanging = object.Get<HingeObject>()) SetUpHingeObject(*hanging, data);
     if (auto* pin = object.Get<ActionObject>()) pin->SetData(data, remove);
     if (auto* cutter = object.Get<DropCutter>()) cutter->SetData(remove);
@@ -142,16 +147,17 @@ void EventMap::SetUpObject(Node& object, const TableEventMapObject& data) {
 void EventMap::SetUpHingeObject(HingeObject& object, const TableEventMapObject& data) {
     const TableEventMapRope* ropeData = GetRopeDataByObject(data.i);
     Rope* rope = GetNewRope(ropeData);
-    if (rope) rope->SetData(*ropeData, data, object, Callback(&EventMap::RemoveRope));
+    if (rope) rope->SetData(*ropeData, data, object, RopeRemoval());
 
     const float length = RopeLength(ropeData, data);
     const Node& node = object.GetNode();
-    if (auto* dynamite = node.Get<Dynamite>()) dynamite->SetData(Callback(&EventMap::RemoveObject), rope, length);
-    if (auto* ball = node.Get<BigBall>()) ball->SetData(rope, length, Callback(&EventMap::RemoveObject));
+    if (auto* dynamite = node.Get<Dynamite>()) dynamite->SetData(ObjectRemoval(), rope, length);
+    if (auto* ball = node.Get<BigBall>()) ball->SetData(rope, length, ObjectRemoval());
     if (auto* treasure = node.Get<Treasure>()) treasure->SetData(rope, length, Callback(&EventMap::MissionFailed));
 }
 
 void EventMap::CreateElectro() {
+    RemoveElectro();
     for (const TableEventMapElectro& data : m_eventMapData.el) {
         Electro* electro = Electro::GetElectro();
         if (!electro) continue;
@@ -178,6 +184,14 @@ const TableEventMapRope* EventMap::GetRopeDataByObject(int number) const {
 const TableEventMapRope* EventMap::GetRopeDataByBeauty() const {
     const auto found = std::ranges::find(m_eventMapData.r, true, &TableEventMapRope::g);
     return found == m_eventMapData.r.end() ? nullptr : &*found;
+}
+
+RemoveAction EventMap::ObjectRemoval() {
+    return Callback([this](Node& object) { RemoveObject(object); });
+}
+
+std::function<void(Rope&)> EventMap::RopeRemoval() {
+    return Callback([this](Rope& rope) { RemoveRope(rope); });
 }
 
 // Gravity grows with the room, so that a map plays out alike at every size.

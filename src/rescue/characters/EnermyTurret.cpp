@@ -26,7 +26,10 @@ void EnermyTurret::ChangeState(CHARACTER_STATE state) {
     switch (state) {
         case CHARACTER_STATE::WAIT: return ChangeAnimation(ENERMY_ANIMATION::idle, /*isLoop=*/true);
         case CHARACTER_STATE::EXCLAMATION: return ChangeState(CHARACTER_STATE::ATTACK);
-        case CHARACTER_STATE::ATTACK: SetDirection(); return ChangeAnimation(ENERMY_ANIMATION::fire, /*isLoop=*/false);
+        case CHARACTER_STATE::ATTACK:
+            // It may have seen somebody behind it.
+            SetDirection();
+            return ChangeAnimation(ENERMY_ANIMATION::fire, /*isLoop=*/false);
         case CHARACTER_STATE::DIE: return ChangeAnimation(ENERMY_ANIMATION::die, /*isLoop=*/false);
         default: return;
     }
