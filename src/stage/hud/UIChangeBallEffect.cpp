@@ -13,16 +13,20 @@ constexpr float kRestSeconds = 3;
 constexpr float kBaseHeight = 35;
 constexpr float kHeightPerSize = 5;
 constexpr float kShadowFlatness = 0.25f;
+constexpr float kSmallShadowWidth = 30;
+constexpr float kMediumShadowWidth = 35;
+constexpr float kLargeShadowWidth = 40;
 
 float ShadowWidthOf(int size) {
-    return size == 1 ? 30 : size == 2 ? 35 : 40;
+    if (size == 1) return kSmallShadowWidth;
+    return size == 2 ? kMediumShadowWidth : kLargeShadowWidth;
 }
 
 void ShowBall(const BallData& ball, Image& image, Node& shadow) {
     const Sprite* sprite = SpriteManager::GetBallIcon(ball.index);
     image.SetSprite(sprite);
-    if (sprite)
-        image.GetNode().SetSize(sprite->Size() * ((kBaseHeight + kHeightPerSize * ball.size) / sprite->Size().y));
+    const float height = kBaseHeight + kHeightPerSize * ball.size;
+    if (sprite) image.GetNode().SetSize(sprite->Size() * (height / sprite->Size().y));
     shadow.SetSize(Vec2(1, kShadowFlatness) * ShadowWidthOf(ball.size));
 }
 

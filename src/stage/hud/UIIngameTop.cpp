@@ -92,7 +92,9 @@ void UIIngameTop::ChangeScore() {
     const int score = Data::Ingame::score;
     LightStars(StarsOf(score));
     m_rectGaugeValue->SetWidth(GaugeWidth(score));
-    if (m_prevScore != score) Restart(m_coroutineScore, ScoreEffect());
+    if (m_prevScore == score) return;
+    StopScoreEffect();
+    m_coroutineScore = Start(ScoreEffect());
 }
 
 void UIIngameTop::LightStars(int count) {

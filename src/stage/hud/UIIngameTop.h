@@ -26,6 +26,7 @@ class UIIngameTop : public UIWidget {
     void LightStars(int count);
     float GaugeWidth(int score) const;
     Routine ScoreEffect();
+    void StopScoreEffect() { m_coroutineScore.Stop(); }
     void ShowScore(int score);
 
     /// The gauge's width at the second star and at the third.

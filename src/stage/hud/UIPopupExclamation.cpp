@@ -16,7 +16,7 @@ REGISTER_COMPONENT(UIPopupExclamation, m_imgIcon, m_textPraise, m_arraySpriteExc
 void UIPopupExclamation::OnActivate() {
     PlayEffectSound(SOUND_EFFECT_TYPE::Exclamation);
     SetData();
-    Start(WaitClose());
+    m_coroutineClose = Start(WaitClose());
 }
 
 void UIPopupExclamation::SetData() {

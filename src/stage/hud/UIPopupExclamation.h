@@ -14,6 +14,8 @@ public:
     static constexpr int kPlainCombo = 20;
 
     void SetData();
+    /// Keeps it from going away by itself.
+    void StopCloseTimer() { m_coroutineClose.Stop(); }
 
 private:
     void OnActivate() override;
@@ -23,4 +25,5 @@ private:
     Text* m_textPraise = nullptr;
     /// From the faintest praise up.
     std::vector<const Sprite*> m_arraySpriteExclamation;
+    RoutineHandle m_coroutineClose;
 };

@@ -33,12 +33,12 @@ Routine UIPopupPause::StopTime() {
 }
 
 void UIPopupPause::AddButtonEvent() {
-    Bind(m_btnBGM, Controller::Setting::ChangeBGM);
-    Bind(m_btnSFX, Controller::Setting::ChangeSFX);
+    Bind(m_btnBGM, &UIPopupPause::OnClickBGM);
+    Bind(m_btnSFX, &UIPopupPause::OnClickSFX);
     Bind(m_btnLobby, &UIPopupPause::OnClickLobby);
     Bind(m_btnRestart, &UIPopupPause::OnClickRestart);
     Bind(m_btnContinue, &UIPopupPause::OnClickContinue);
-    BindWithBackKey(m_btnClose, &UIPopupPause::OnClickContinue, Click::Silent);
+    BindWithBackKey(m_btnClose, &UIPopupPause::OnClickClose, Click::Silent);
 }
 
 void UIPopupPause::OnDeactivate() {
@@ -58,6 +58,14 @@ void UIPopupPause::ChangeBGM() {
 
 void UIPopupPause::ChangeSFX() {
     m_imgSFX->SetSprite(Data::Setting::Saved().EnableSFX ? m_spriteEnableSFX : m_spriteDisableSFX);
+}
+
+void UIPopupPause::OnClickBGM() {
+    Controller::Setting::ChangeBGM();
+}
+
+void UIPopupPause::OnClickSFX() {
+    Controller::Setting::ChangeSFX();
 }
 
 void UIPopupPause::OnClickLobby() {

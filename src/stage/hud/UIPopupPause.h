@@ -22,9 +22,12 @@ private:
     void ChangeBGM();
     void ChangeSFX();
 
+    void OnClickBGM();
+    void OnClickSFX();
     void OnClickLobby();
     void OnClickRestart() { CloseAs(CLOSE_TYPE::RETRY); }
     void OnClickContinue() { CloseAs(CLOSE_TYPE::CONTINUE); }
+    void OnClickClose() { OnClickContinue(); }
     void CloseAs(CLOSE_TYPE type);
 
     Text* m_textTitle = nullptr;
