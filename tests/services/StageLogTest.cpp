@@ -1,7 +1,12 @@
+#include <cstdio>
 #include <thread>
 
+#include <SDL_events.h>
+
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "services/stagelog/qxStageLogMng.h"
@@ -85,6 +90,48 @@ TEST_F(StageLogTest, UploadsOnLeavingOnLosingFocusAndAtTheEnd) {
         ASSERT_EQ(server.Posts().size(), ++uploads);
         EXPECT_THAT(server.Posts().back().body, HasSubstr("&ver=7%20%26%20up&"));
     }
+}
+
+TEST_F(StageLogTest, AMinimisedWindowFinishesTheUploadWithoutRunningAFrame) {
+    LoopbackServer server;
+    const std::unique_ptr<Window> window = Window::OpenOffscreen({90, 160});
+    Client().SetServer(server.Url());
+    Client().Stage(1, STAGE_START, 1);
+    Application::SetMinimised(true);
+    const auto framesBefore = Time::FrameCount();
+
+    const std::jthread closer([&server] {
+        for (int tries = 0; tries < 3000 && server.Posts().empty(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        SDL_Event close{.type = SDL_QUIT};
+        SDL_PushEvent(&close);
+    });
+    window->Run(*m_engine);
+    EXPECT_EQ(server.Posts().size(), 1u);
+    EXPECT_EQ(Time::FrameCount(), framesBefore);
+}
+
+TEST_F(StageLogTest, AScriptedPlayUploadsToTheServerOnItsCommandLine) {
+    LoopbackServer server;
+    const std::string command =
+        "'" CAROM_PLAYTEST "' --resources '" CAROM_PLAYS "/tiny' --stagelog " + server.Url() + " -";
+    FILE* script = popen(command.c_str(), "w");
+    ASSERT_TRUE(script);
+    std::fputs(R"(pref localUserData {"isFirstPlay":false,"lastLoginDate":"2026-03-01T00:00:00"}
+        until scene SceneLobby
+        stage 2
+        bot
+        expect stagelog none)",
+               script);
+    ASSERT_EQ(pclose(script), 0);
+
+    ASSERT_EQ(server.Posts().size(), 1u);
+    EXPECT_EQ(server.Posts()[0].target, "/stagelog?t=1");
+    // "default~2=start;start_uq;succ_uq;succ;\n"
+    EXPECT_EQ(server.Posts()[0].body,
+              "appid=carom-caper&ver=210811&stagelog=ZGVmYXVsdH4yPXN0YXJ0O3N0YXJ0X3VxO3N1Y2NfdXE7c3VjYzsK"
+              "&dailylog=&sdate=2026-03-01");
 }
 
 TEST_F(StageLogTest, FramesGoOnWhileTheServerStallsAndTheUploadTimesOut) {
