@@ -27,15 +27,17 @@ void MediationAdsManager::CallbackInit() {
 }
 
 void MediationAdsManager::InitBanner() {
-    m_banner.Init(m_callbacks.waitForAction);
+    m_banner.Init(std::bind_front(&MediationAdsManager::CallbackWaitAction, this));
 }
 
 void MediationAdsManager::InitInterstitial() {
-    m_interstitial.Init(m_callbacks.onOpenInterstitial, m_callbacks.onCloseInterstitial, m_callbacks.waitForAction);
+    m_interstitial.Init([this] { CallbackOpenInterstitial(); }, [this] { CallbackCloseInterstitial(); },
+                        std::bind_front(&MediationAdsManager::CallbackWaitAction, this));
 }
 
 void MediationAdsManager::InitReward() {
-    m_reward.Init(m_callbacks.onOpenReward, m_callbacks.onCloseReward, m_callbacks.onCompleteReward);
+    m_reward.Init([this] { CallbackOnOpenReward(); }, [this] { CallbackOnCloseReward(); },
+                  [this] { CallbackOnCompleteReward(); });
 }
 
 void MediationAdsManager::ImpressionSuccessEvent(const ImpressionData* data) {

@@ -31,6 +31,13 @@ private:
     void InitBanner();
     void InitInterstitial();
     void InitReward();
+
+    void CallbackWaitAction(float time, Action action) { Call(m_callbacks.waitForAction, time, std::move(action)); }
+    void CallbackOpenInterstitial() { Call(m_callbacks.onOpenInterstitial); }
+    void CallbackCloseInterstitial() { Call(m_callbacks.onCloseInterstitial); }
+    void CallbackOnOpenReward() { Call(m_callbacks.onOpenReward); }
+    void CallbackOnCloseReward() { Call(m_callbacks.onCloseReward); }
+    void CallbackOnCompleteReward() { Call(m_callbacks.onCompleteReward); }
     static void ImpressionSuccessEvent(const ImpressionData* data);
 
     IMediationService& m_service;
