@@ -8,6 +8,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "services/ads/AdManager.h"
 #include "shell/scenes/SceneGame.h"
 #include "shell/scenes/SceneTerm.h"
 #include "shell/scenes/UITermEU.h"
@@ -50,6 +51,40 @@ TEST_F(SceneChanger, StaysBlackInTheEmptySceneForAsLongAsItIsAskedTo) {
     EXPECT_NEAR(Darkness(), 0.5, 0.1);
     FinishSceneChange();
     EXPECT_THAT(steps, testing::ElementsAre("SceneEmpty 1", "SceneTerm 0"));
+}
+
+TEST_F(SceneChanger, ALaterChangeTakesOverAtAnyMomentAndLoadsInTheDark) {
+    int staleCalls = 0;
+    const auto takeOver = [] { UI().SetScene<SceneLobby>(); };
+    const auto stale = [&] { ++staleCalls; };
+    const struct {
+        const char* moment;
+        SceneChange first;
+        /// Frames until the test itself takes over; none when a callback does.
+        int frames = 0;
+    } cases[] = {{"while leaving", {.onCompleteFadeOut = stale, .onCompleteFadeIn = stale}, 1},
+                 {"while waiting", {.waitFadeOutUntilTrue = [] { return false; }, .onCompleteFadeIn = stale}, 10},
+                 {"while fading in", {.onCompleteFadeIn = stale}, 15},
+                 {"once it is dark", {.onCompleteFadeOut = takeOver, .onCompleteFadeIn = stale}},
+                 {"once it is clear", {.onCompleteFadeIn = takeOver}}};
+    for (const auto& [moment, first, frames] : cases) {
+        SCOPED_TRACE(moment);
+        UI().SetScene<SceneTerm>(first);
+        RunFrames(frames);
+        if (frames > 0) takeOver();
+
+        ASSERT_TRUE(RunUntil([] {
+            if (Scenes::CurrentName() == "SceneEmpty") {
+                EXPECT_EQ(Darkness(), 1);
+            }
+            return UI().GetFadeState() == UIManager::FADE_STATE::NONE;
+        }));
+        EXPECT_EQ(Darkness(), 0);
+        RunSeconds(1);
+        EXPECT_EQ(Scenes::CurrentName(), "SceneLobby");
+        EXPECT_EQ(UI().GetPrevScene(), "");
+        EXPECT_EQ(staleCalls, 0);
+    }
 }
 
 TEST_F(SceneChanger, SwallowsTheBackKeyButKeepsOpenPopups) {
@@ -149,6 +184,17 @@ TEST_F(Boot, GoingToTheBackgroundSaves) {
     Controller::User::AddCoin(77);
     Application::SetMinimised(true);
     EXPECT_THAT(Prefs::GetString("userData"), testing::HasSubstr(R"("coin":77)"));
+}
+
+TEST_F(Boot, RegainingTheFocusEndsATripUnlessTheGameIsStillCovered) {
+    ASSERT_TRUE(SceneIntro::LoadGame());
+    for (const bool isCovered : {false, true}) {
+        AdManager::Instance().SetPauseAds(false);
+        Application::SetCovered(isCovered);
+        Application::SetFocused(false);
+        Application::SetFocused(true);
+        EXPECT_EQ(AdManager::Instance().GetDonShowPause(), !isCovered);
+    }
 }
 
 TEST_F(Boot, ABrokenTableEndsTheRunWithoutTouchingTheSave) {

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Fields.h"
+#include "screens/levels/UIPopupReady.h"
 #include "services/ads/AdManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/ui/UIManager.h"
@@ -19,6 +20,10 @@ void Main::OnActivate() {
         AdManager::Instance().SetPauseTime();
     });
     Listen(Application::m_eventResume, [] { AdManager::Instance().SetPauseAds(true); });
+    // A desktop opens the store page beside the game, so the way back from it is no more than a change of focus.
+    Listen(Application::m_eventChangeFocus, [](bool hasFocus) {
+        if (hasFocus && !Application::IsInBackground()) AdManager::Instance().SetPauseAds(true);
+    });
     Listen(Application::m_eventQuit, [] { Save::SaveData(); });
 }
 
@@ -32,7 +37,7 @@ void Main::OnFrame() {
         level += kLevelsPerJump;
         PlayEffectSound(SOUND_EFFECT_TYPE::button);
         Controller::Ingame::SetLevel(level);
-        UIManager::Instance().OpenPopup("UIPopupReady");
+        OpenPopup<UIPopupReady>();
     }
 #endif
 }

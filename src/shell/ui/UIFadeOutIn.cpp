@@ -23,8 +23,9 @@ Routine UIFadeOutIn::ShowFadeOut(Action onCompleteFadeOut, std::optional<float> 
 
 Routine UIFadeOutIn::ShowFadeIn(Action onCompleteFadeIn, std::optional<float> fadeTime) {
     co_await Fade(1, 0, fadeTime.value_or(m_fadeTime));
-    Call(onCompleteFadeIn);
+    // First, because the callback may darken the screen again.
     m_imgFade->SetActive(false);
+    Call(onCompleteFadeIn);
 }
 
 Routine UIFadeOutIn::ShowFadeOutIn(Action onCompleteFadeOut, Action onCompleteFadeIn) {

@@ -37,11 +37,15 @@ PopupBase* UIManager::OpenPopup(std::string_view className, const Backdrop& back
 }
 
 PopupBase* UIManager::GetPopup(std::string_view className) {
-    const auto cached = std::ranges::find(m_listCachedPopup, className, &PopupBase::ClassName);
-    if (cached != m_listCachedPopup.end()) return *cached;
+    if (PopupBase* cached = GetCachedPopup(className)) return cached;
     PopupBase* popup = GetLoadPopup(className);
     if (popup) m_listCachedPopup.push_back(popup);
     return popup;
+}
+
+PopupBase* UIManager::GetCachedPopup(std::string_view className) const {
+    const auto cached = std::ranges::find(m_listCachedPopup, className, &PopupBase::ClassName);
+    return cached == m_listCachedPopup.end() ? nullptr : *cached;
 }
 
 PopupBase* UIManager::GetLoadPopup(std::string_view path) {
@@ -55,6 +59,10 @@ PopupBase* UIManager::GetLoadPopup(std::string_view path) {
 void UIManager::SetActivePopup(const PopupData& data) {
     data.popupBase->SetActive(true);
     data.popupBase->GetNode().SetAsLastSibling();
+    AddOpenPopupList(data);
+}
+
+void UIManager::AddOpenPopupList(const PopupData& data) {
     RemoveOpenPopupList(data.popupBase);
     m_listOpenPopup.push_back(data);
 }
@@ -92,21 +100,34 @@ void UIManager::RemoveOpenPopupList(const PopupBase* popup) {
     std::erase_if(m_listOpenPopup, [popup](const PopupData& data) { return data.popupBase == popup; });
 }
 
-bool UIManager::IsContainOpenPopup(const PopupBase* popup) const {
-    return std::ranges::find(m_listOpenPopup, popup, &PopupData::popupBase) != m_listOpenPopup.end();
+const UIManager::PopupData* UIManager::GetOpenPopupData(const PopupBase* popup) const {
+    const auto open = std::ranges::find(m_listOpenPopup, popup, &PopupData::popupBase);
+    return open == m_listOpenPopup.end() ? nullptr : &*open;
 }
 
 void UIManager::SetPopupBack() {
     const auto top = std::find_if(m_listOpenPopup.rbegin(), m_listOpenPopup.rend(),
                                   [](const PopupData& data) { return data.backdrop.isBackSort; });
-    m_popupBack->SetActivePopupBack(top != m_listOpenPopup.rend());
+    SetActivePopupBack(top != m_listOpenPopup.rend());
     if (top == m_listOpenPopup.rend()) return;
 
-    m_popupBack->SetTransparent(top->backdrop.backAlpha);
-    m_popupBack->SetRaycastTarget(top->backdrop.isBackRaycastTarget);
+    SetBackTransparent(top->backdrop.backAlpha);
+    SetBackRaycastTarget(top->backdrop.isBackRaycastTarget);
     Node& back = m_popupBack->GetNode();
     back.SetAsLastSibling();
     back.SetSiblingIndex(top->popupBase->GetNode().SiblingIndex());
+}
+
+void UIManager::SetActivePopupBack(bool isActive) {
+    m_popupBack->SetActivePopupBack(isActive);
+}
+
+void UIManager::SetBackTransparent(float alpha) {
+    m_popupBack->SetTransparent(alpha);
+}
+
+void UIManager::SetBackRaycastTarget(bool isActive) {
+    m_popupBack->SetRaycastTarget(isActive);
 }
 
 void UIManager::SetDeFocus() {

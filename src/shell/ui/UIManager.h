@@ -56,13 +56,19 @@ public:
     void ClosePopup(PopupBase* popup);
     void CloseAllPopup();
 
+    /// Puts the backdrop under the topmost popup that wants it, as that popup wants it; every opening and closing does.
+    void SetPopupBack();
+    void SetActivePopupBack(bool isActive);
+    void SetBackTransparent(float alpha);
+    void SetBackRaycastTarget(bool isActive);
+
     /// Hands the back key to the top popup, or else to the scene. False when there is neither.
     bool AndroidBackKey();
     void ShowButtonParticle(Vec2 worldPosi);
 
     // ---- Scenes. One is known by its root class's `SceneName`; an empty name is none.
 
-    /// Changes to that scene and forgets those before it.
+    /// Changes to that scene and forgets those before it. A faded change takes over from one still under way.
     template <class T>
     void SetScene(SceneChange change = {}) {
         SetScene(T::SceneName, std::move(change));
@@ -99,16 +105,18 @@ private:
 
     PopupBase* GetOpenPopup(std::string_view className) const;
     PopupBase* GetPopup(std::string_view className);
+    PopupBase* GetCachedPopup(std::string_view className) const;
     PopupBase* GetLoadPopup(std::string_view path);
     void SetActivePopup(const PopupData& data);
+    void AddOpenPopupList(const PopupData& data);
     void RemoveOpenPopupList(const PopupBase* popup);
-    bool IsContainOpenPopup(const PopupBase* popup) const;
-    void SetPopupBack();
+    const PopupData* GetOpenPopupData(const PopupBase* popup) const;
+    bool IsContainOpenPopup(const PopupBase* popup) const { return GetOpenPopupData(popup) != nullptr; }
     void SetDeFocus();
     void SetFocus();
 
     Routine ChangeSceneWithFade(std::string scene, SceneChange change);
-    Routine SwapScenes(std::string scene, SceneChange change);
+    Routine ChangeSceneWithoutFade(std::string scene, SceneChange change);
     void SetOpenSceneInfo(const std::string& scene);
 
     Node* m_transRootPopup = nullptr;

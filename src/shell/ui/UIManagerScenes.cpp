@@ -7,6 +7,15 @@ namespace {
 
 constexpr float kAtOnce = 0.000001f;
 
+// A routine of its own, so that a change which `onLeft` has replaced by another ends here.
+Routine LeaveScene(Action onLeft) {
+    // Whoever asked for the change is usually part of the old scene, and gets to finish first.
+    co_await NextFrame();
+    Scenes::Load("SceneEmpty");
+    co_await NextFrame();
+    Call(onLeft);
+}
+
 }  // namespace
 
 void UIManager::SetScene(std::string_view scene, SceneChange change) {
@@ -21,7 +30,7 @@ void UIManager::OpenScene(std::string_view scene, SceneChange change) {
         // Two fades at once would uncover each other's loading, so the later change takes over.
         Restart(m_sceneChange, ChangeSceneWithFade(std::string(scene), std::move(change)));
     } else {
-        Start(SwapScenes(std::string(scene), std::move(change)));
+        Start(ChangeSceneWithoutFade(std::string(scene), std::move(change)));
     }
 }
 
@@ -35,23 +44,19 @@ void UIManager::BackScene(SceneChange change) {
 Routine UIManager::ChangeSceneWithFade(std::string scene, SceneChange change) {
     m_sceneFadeState = FADE_STATE::FADE_OUT;
     fadeOutIn->FadeOut(nullptr, kAtOnce);
-    co_await SwapScenes(scene, change);
+    co_await ChangeSceneWithoutFade(scene, change);
     // The frame that follows the loading is a long one, and would swallow the start of the fade.
     co_await NextFrame();
 
     m_sceneFadeState = FADE_STATE::FADE_IN;
     co_await fadeOutIn->ShowFadeIn(change.onCompleteFadeIn);
-    Call(m_onCompleteOpenScene);
+    // First, because the scene may start the next change.
     m_sceneFadeState = FADE_STATE::NONE;
+    Call(m_onCompleteOpenScene);
 }
 
-Routine UIManager::SwapScenes(std::string scene, SceneChange change) {
-    // Whoever asked for the change is usually part of the old scene, and gets to finish first.
-    co_await NextFrame();
-    Scenes::Load("SceneEmpty");
-    co_await NextFrame();
-
-    Call(change.onCompleteFadeOut);
+Routine UIManager::ChangeSceneWithoutFade(std::string scene, SceneChange change) {
+    co_await LeaveScene(change.onCompleteFadeOut);
     if (change.waitFadeOutUntilTrue) co_await Until(change.waitFadeOutUntilTrue);
     SetOpenSceneInfo(scene);
     Scenes::Load(scene);

@@ -13,8 +13,12 @@ void UIPopupExit::OnActivate() {
 }
 
 void UIPopupExit::AddButtonEvent() {
-    Bind(m_btnYes, [] { Application::Quit(); });
+    Bind(m_btnYes, &UIPopupExit::OnClickYes);
     BindClose(m_btnNo);
+}
+
+void UIPopupExit::OnClickYes() {
+    Application::Quit();
 }
 
 void UIPopupExit::SetTranslate() {

@@ -9,6 +9,7 @@ class UIPopupExit : public PopupBaseAnimation {
     void OnActivate() override;
     void AddButtonEvent() override;
     void SetTranslate();
+    void OnClickYes();
 
     Text* m_textTitle = nullptr;
     Text* m_textExplain = nullptr;

@@ -35,9 +35,9 @@ void UIPopupNotice::SetTranslate(std::string_view strYes, std::string_view strNo
 }
 
 void UIPopupNotice::AddButtonEvent() {
-    Bind(m_btnYes, [this] { Select(SELECT_TYPE::YES); });
-    Bind(m_btnNo, [this] { Select(SELECT_TYPE::NO); });
-    Bind(m_btnOK, [this] { Select(SELECT_TYPE::OK); });
+    Bind(m_btnYes, &UIPopupNotice::OnClickYes);
+    Bind(m_btnNo, &UIPopupNotice::OnClickNo);
+    Bind(m_btnOK, &UIPopupNotice::OnClickOK);
     BindBackKey([this] { Select(SELECT_TYPE::CLOSE); }, Click::Silent);
 }
 

@@ -25,6 +25,9 @@ public:
 private:
     void AddButtonEvent() override;
     void OnCompleteCloseAniamtion() override;
+    void OnClickYes() { Select(SELECT_TYPE::YES); }
+    void OnClickNo() { Select(SELECT_TYPE::NO); }
+    void OnClickOK() { Select(SELECT_TYPE::OK); }
     void Select(SELECT_TYPE type);
 
     Text* m_textTitle = nullptr;

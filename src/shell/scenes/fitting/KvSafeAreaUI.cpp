@@ -2,10 +2,11 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/scene/Fields.h"
+#include "shell/scenes/fitting/ScreenSafeArea.h"
 
 REGISTER_COMPONENT(KvSafeAreaUI);
 
 void KvSafeAreaUI::Fit() {
-    const Rect area = Screen::SafeArea();
+    const Rect area = ScreenSafeArea::GetSafeArea();
     if (area.min.y != 0) GetNode().SetAnchors(area.min / Screen::Size(), area.max / Screen::Size());
 }
