@@ -120,7 +120,7 @@ TEST_F(StageLogTest, AScriptedPlayUploadsToTheServerOnItsCommandLine) {
     ASSERT_TRUE(script);
     std::fputs(R"(pref localUserData {"isFirstPlay":false,"lastLoginDate":"2026-03-01T00:00:00"}
         until scene SceneLobby
-        stage 2
+        stage 1
         bot
         expect stagelog none)",
                script);
@@ -128,9 +128,9 @@ TEST_F(StageLogTest, AScriptedPlayUploadsToTheServerOnItsCommandLine) {
 
     ASSERT_EQ(server.Posts().size(), 1u);
     EXPECT_EQ(server.Posts()[0].target, "/stagelog?t=1");
-    // "default~2=start;start_uq;succ_uq;succ;\n"
+    // "default~1=start;start_uq;succ_uq;succ;\n"
     EXPECT_EQ(server.Posts()[0].body,
-              "appid=carom-caper&ver=210811&stagelog=ZGVmYXVsdH4yPXN0YXJ0O3N0YXJ0X3VxO3N1Y2NfdXE7c3VjYzsK"
+              "appid=carom-caper&ver=210811&stagelog=ZGVmYXVsdH4xPXN0YXJ0O3N0YXJ0X3VxO3N1Y2NfdXE7c3VjYzsK"
               "&dailylog=&sdate=2026-03-01");
 }
 
