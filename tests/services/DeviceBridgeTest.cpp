@@ -1,3 +1,4 @@
+#include "engine/core/DateTime.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Singleton.h"
@@ -22,6 +23,19 @@ TEST_F(DesktopTest, ReadsTheRealLanguageAndCountry) {
         m_options.locale = "";
         RestartEngine();
         EXPECT_EQ(codes(), CAROM_DEVELOPER ? "KO KR" : expected) << "from the device";
+    }
+}
+
+TEST_F(DesktopTest, WritesADateAsTheLocaleDoes) {
+    const std::pair<const char*, const char*> cases[] = {{"en_US", "03/01/2026 02:05:09 PM"},
+                                                         {"en_GB", "01/03/2026 14:05:09"},
+                                                         {"de_DE.UTF-8", "01.03.2026 14:05:09"},
+                                                         {"ja", "2026/03/01 14:05:09"},
+                                                         {"sv_SE", "2026-03-01 14:05:09"}};
+    for (const auto& [locale, expected] : cases) {
+        m_options.locale = locale;
+        RestartEngine();
+        EXPECT_EQ(Device::FormatDateTime(DateTime::FromLocal({2026, 3, 1, 14, 5, 9})), expected);
     }
 }
 

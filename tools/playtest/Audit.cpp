@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "playtest/Script.h"
+#include "screens/lobby/UILobbyCashAds.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ bool IsOnScreen(const Node& node) {
     return screen.Contains(Screen::FromWorld(rect.min)) && screen.Contains(Screen::FromWorld(rect.max));
 }
 
+/// The rows of a list and the lobby's cash bubble come in over the edge of the screen, and leave over it.
+bool Travels(const Node& node) {
+    return node.GetInParents<ScrollView>() || node.GetInParents<UILobbyCashAds>();
+}
+
 void Inspect(const Node& node, std::vector<std::string>& faults) {
     const CanvasGroup* group = node.Get<CanvasGroup>();
     if (!node.IsActive() || (group && group->Alpha() <= 0)) return;
@@ -38,8 +44,7 @@ void Inspect(const Node& node, std::vector<std::string>& faults) {
         if (quoted.find("No Key_") != std::string::npos) report(quoted + " is a missing key");
     }
     if (const Image* image = Shown<Image>(node); image && !image->GetSprite()) report("the image has no sprite");
-    if (node.Get<Button>() && !node.GetInParents<ScrollView>() && !IsOnScreen(node))
-        report("the button is off the screen");
+    if (node.Get<Button>() && !Travels(node) && !IsOnScreen(node)) report("the button is off the screen");
 
     for (const Node* child : node.Children()) Inspect(*child, faults);
 }

@@ -6,6 +6,7 @@
 #include "data/views/UserData.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Script.h"
+#include "screens/rewards/UIPopupRewardEffect.h"
 #include "services/stagelog/qxStageLogMng.h"
 #include "shell/scenes/SceneIntro.h"
 #include "shell/translation/TranslateManager.h"
@@ -35,6 +36,15 @@ const Word kNotice("notice", [](Play& play, const Arguments& arguments) {
     constexpr double kOpeningSeconds = 0.4;
     UIPopupNotice::Ask(Translate(arguments.Text(0)), {});
     play.RunSeconds(kOpeningSeconds);
+});
+
+const Word kReward("reward", [](Play& play, const Arguments& arguments) {
+    const auto type = Util::Reflection::EnumNamed<REWARD_TYPE>(arguments.Text(0));
+    if (type != REWARD_TYPE::ITEM && type != REWARD_TYPE::BALL) throw PlayFailure("the reward is ITEM or BALL");
+    const auto count = static_cast<int>(arguments.Number(1));
+    const auto multiple = static_cast<int>(arguments.Number(2, 0));
+    OpenPopup<UIPopupRewardEffect>(*type, count, /*index=*/0, multiple);
+    play.RunFrame();
 });
 
 const Word kLanguage("language", [](Play& play, const Arguments& arguments) {

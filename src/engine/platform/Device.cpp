@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 
@@ -14,6 +15,23 @@ constexpr std::string_view kOpenableSchemes[] = {"https://", "http://", "market:
 constexpr std::string_view kDecimalCommaLanguages[] = {"bg", "cs", "da", "de", "el", "es", "fi", "fr",
                                                        "hr", "hu", "id", "it", "nb", "nl", "pl", "pt",
                                                        "ro", "ru", "sv", "tr", "uk", "vi"};
+
+/// How the people of some languages write a date and a time, as a `strftime` pattern.
+struct DateStyle {
+    std::string_view languages;
+    const char* pattern;
+};
+
+// The C library cannot be asked: it knows only the locales that happen to be installed.
+constexpr DateStyle kDateStyles[] = {
+    {"ar el en es fr hi id it ms pt th vi", "%d/%m/%Y %H:%M:%S"},
+    {"bg cs da de fi hr nb pl ro ru tr uk", "%d.%m.%Y %H:%M:%S"},
+    {"nl", "%d-%m-%Y %H:%M:%S"},
+    {"ja zh", "%Y/%m/%d %H:%M:%S"},
+    {"hu ko", "%Y. %m. %d. %H:%M:%S"},
+};
+constexpr const char* kUnitedStatesDate = "%m/%d/%Y %I:%M:%S %p";
+constexpr const char* kInternationalDate = "%Y-%m-%d %H:%M:%S";
 
 bool g_hasWindow = false;
 std::string g_lastCopiedText;
@@ -27,6 +45,15 @@ Device::Locale ParseLocale(std::string_view name) {
     return {std::string(name.substr(0, split)), std::string(name.substr(name.find_last_of("_-") + 1))};
 }
 
+const char* DatePatternOf(const Device::Locale& locale) {
+    if (locale.country == "US") return kUnitedStatesDate;
+    for (const DateStyle& style : kDateStyles) {
+        if (locale.language.size() == 2 && style.languages.find(locale.language) != std::string_view::npos)
+            return style.pattern;
+    }
+    return kInternationalDate;
+}
+
 bool IsOpenable(std::string_view url) {
     const auto isSchemeOfUrl = [&](std::string_view scheme) { return url.starts_with(scheme) && url != scheme; };
     const auto isBlankOrControl = [](unsigned char letter) { return letter <= ' '; };
@@ -34,6 +61,10 @@ bool IsOpenable(std::string_view url) {
 }
 
 }  // namespace
+
+std::string_view Device::PlatformName() {
+    return SDL_GetPlatform();
+}
 
 Device::Locale Device::GetLocale() {
     if (!Application::LocaleOverride().empty()) return ParseLocale(Application::LocaleOverride());
@@ -46,6 +77,10 @@ std::string Device::FormatNumber(double number) {
     std::string text = fmt::format("{}", number);
     if (std::ranges::count(kDecimalCommaLanguages, GetLocale().language) > 0) std::ranges::replace(text, '.', ',');
     return text;
+}
+
+std::string Device::FormatDateTime(DateTime moment) {
+    return moment.Format(DatePatternOf(GetLocale()));
 }
 
 void Device::CopyToClipboard(const std::string& text) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+class DateTime;
+
 /// What the game asks of the device around it: its locale, its clipboard and its browser.
 namespace Device {
 
@@ -16,6 +18,9 @@ inline constexpr Platform kPlatform = Platform::iOS;
 inline constexpr Platform kPlatform = Platform::Desktop;
 #endif
 
+/// Such as "Android", "iOS" or "Linux".
+std::string_view PlatformName();
+
 /// Such as "en" and "US". The country is empty when the device names none.
 struct Locale {
     std::string language;
@@ -26,6 +31,8 @@ struct Locale {
 Locale GetLocale();
 /// The shortest text for the number, with the decimal mark of the locale's language.
 std::string FormatNumber(double number);
+/// The local date and time in figures, the way the locale writes them.
+std::string FormatDateTime(DateTime moment);
 
 void CopyToClipboard(const std::string& text);
 /// Opens a web or store address. Anything else is refused, with an error in the log.

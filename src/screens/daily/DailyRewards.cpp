@@ -1,5 +1,8 @@
 #include "screens/daily/DailyRewards.h"
 
+#include <algorithm>
+
+#include "engine/scene/Node.h"
 #include "screens/rewards/UIPopupRewardEffect.h"
 #include "shell/ui/UIManager.h"
 

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "screens/daily/DailyRewards.h"
 #include "shell/ui/Screens.h"
+#include "shell/ui/Tint.h"
 
 REGISTER_COMPONENT(UIParadeItem, m_btnParade, m_imgArrow, m_imgPad, m_arrayCoins, m_textCoinCount, m_objAdsIcon,
                    m_textPrice, m_objLock, m_objNoAds, m_objCurrent, m_objClose, m_arraySpritePad);
@@ -29,7 +30,7 @@ void UIParadeItem::SetData(const ParadeData& paradeData, OnClick actionClick) {
 
     const int current = Data::User::Saved().paradeBuyIndex;
     m_objClose->SetActive(index < current);
-    m_imgArrow->SetColor(index < current ? DailyRewards::kDimmed : Color::White());
+    m_imgArrow->SetColor(DimmedIf(index < current));
     m_objCurrent->SetActive(index == current);
     m_btnParade->SetInteractable(index == current);
     m_objLock->SetActive(index > current);

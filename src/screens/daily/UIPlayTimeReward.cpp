@@ -17,7 +17,7 @@ int UIPlayTimeReward::CountReached() {
     return reached;
 }
 
-void UIPlayTimeReward::Claim(const PlayTimeData& playTimeData) {
+void UIPlayTimeReward::CallbackClickPlayTime(const PlayTimeData& playTimeData) {
     if (playTimeData.saveData->state != REWARD_STATE::ENABLE_REWARD) return;
     Controller::PlayTime::GetPlayTimeReward(playTimeData.index);
     DailyRewards::ShowCoinsToDouble(playTimeData.reward);

@@ -20,7 +20,7 @@ public:
     /// How many of them lie up to the last one whose time has come.
     static int CountReached();
     /// Pays and shows that reward, if it is claimable.
-    static void Claim(const PlayTimeData& playTimeData);
+    static void CallbackClickPlayTime(const PlayTimeData& playTimeData);
 
     void SetData(const PlayTimeData& playTimeData, OnClick actionClickPlayTime);
 

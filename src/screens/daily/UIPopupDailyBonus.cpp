@@ -3,6 +3,7 @@
 #include "data/controllers/DailyBonusController.h"
 #include "screens/daily/DailyRewards.h"
 #include "screens/daily/UIDailyBonusReward.h"
+#include "shell/ui/Rows.h"
 #include "shell/ui/Screens.h"
 #include "shell/ui/UIGem.h"
 
@@ -22,8 +23,7 @@ void UIPopupDailyBonus::SetTranslate() {
 }
 
 void UIPopupDailyBonus::SetRewards() {
-    DailyRewards::FillRows(m_arrayDailyReward, Data::DailyBonus::dailyBonusDatas,
-                           Callback(&UIPopupDailyBonus::CallbackSelectBonus));
+    FillRows(m_arrayDailyReward, Data::DailyBonus::dailyBonusDatas, Callback(&UIPopupDailyBonus::CallbackSelectBonus));
 }
 
 void UIPopupDailyBonus::CallbackSelectBonus(const DailyBonusData& bonusData) {

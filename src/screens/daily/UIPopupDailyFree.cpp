@@ -6,6 +6,7 @@
 #include "screens/daily/UIDailyFreeReward.h"
 #include "services/stagelog/BrisvaneDefineKey.h"
 #include "shell/ui/RewardedOffer.h"
+#include "shell/ui/Rows.h"
 #include "shell/ui/Screens.h"
 #include "shell/ui/UIGem.h"
 
@@ -52,10 +53,9 @@ void UIPopupDailyFree::OnDeactivate() {
 }
 
 void UIPopupDailyFree::CreateRewards() {
-    DailyRewards::CreateRows(m_arrayReward, kGiftsPerDay, m_transRootReward);
-    DailyRewards::PlaceRows(m_arrayReward, [this](int gift) {
-        return Vec2(GaugeWidthAt(gift + 1) - m_maxGaugeValue / 2 - kMarkerInset, 0);
-    });
+    BuildRows(m_arrayReward, kGiftsPerDay, m_transRootReward);
+    PlaceRows(m_arrayReward,
+              [this](int gift) { return Vec2(GaugeWidthAt(gift + 1) - m_maxGaugeValue / 2 - kMarkerInset, 0); });
 }
 
 void UIPopupDailyFree::SetRewards() {

@@ -8,6 +8,7 @@
 #include "screens/daily/UIAchievement.h"
 #include "screens/daily/UIPlayTimeReward.h"
 #include "screens/daily/UIPopupDailyFree.h"
+#include "shell/ui/Rows.h"
 #include "shell/ui/Screens.h"
 #include "shell/ui/UIGem.h"
 
@@ -66,8 +67,7 @@ Routine UIPopupGetCoin::ShowRemainTime() {
 
 void UIPopupGetCoin::SetAchievements() {
     const std::vector<AchievementData>& missions = Data::Achievement::achievementDatas;
-    DailyRewards::CreateRows(m_arrayAchievements, missions.size(), m_rectRootAchievement);
-    DailyRewards::FillRows(m_arrayAchievements, missions, &UIPopupGetCoin::CallbackClickAchievement);
+    ShowRows(m_arrayAchievements, m_rectRootAchievement, missions, &UIPopupGetCoin::CallbackClickAchievement);
     m_rectRootAchievement->SetSize(kEmptyListSize + Vec2(0, static_cast<float>(missions.size()) * kMissionHeight));
 }
 
@@ -76,11 +76,11 @@ void UIPopupGetCoin::SetPlayTime() {
     const auto widthAt = [&](int markers) {
         return m_maxTimeBonusGaugeValue * static_cast<float>(markers) / static_cast<float>(count);
     };
-    DailyRewards::CreateRows(m_arrayPlaytimeRewards, count, m_transRootPlayBonus);
-    DailyRewards::PlaceRows(m_arrayPlaytimeRewards, [&](int index) {
+    BuildRows(m_arrayPlaytimeRewards, count, m_transRootPlayBonus);
+    PlaceRows(m_arrayPlaytimeRewards, [&](int index) {
         return Vec2(widthAt(index + 1) - m_maxTimeBonusGaugeValue / 2, UIPlayTimeReward::kPosiY);
     });
-    DailyRewards::FillRows(m_arrayPlaytimeRewards, Data::PlayTime::playTimeDatas, &UIPlayTimeReward::Claim);
+    FillRows(m_arrayPlaytimeRewards, Data::PlayTime::playTimeDatas, &UIPlayTimeReward::CallbackClickPlayTime);
     m_rectTimeBonusGauge->SetWidth(widthAt(UIPlayTimeReward::CountReached()));
 }
 

@@ -8,6 +8,7 @@
 #include "screens/daily/DailyRewards.h"
 #include "services/stagelog/BrisvaneDefineKey.h"
 #include "shell/ui/Screens.h"
+#include "shell/ui/Tint.h"
 #include "shell/ui/UIGem.h"
 
 REGISTER_COMPONENT(UIPopupMystery, m_maxGaugeValue, m_transRootUIGem, m_textTitle, m_btnClose, m_figure, m_objFull,
@@ -53,7 +54,7 @@ void UIPopupMystery::SetOpenButton(bool isFull) {
     m_animEnableMystery->SetEnabled(isFull);
     m_btnOpen->SetInteractable(isFull);
     m_transRootButton->SetScale(1);
-    const Color tint = isFull ? Color::White() : DailyRewards::kDimmed;
+    const Color tint = DimmedIf(!isFull);
     m_imgAdsIcon->SetColor(tint);
     m_imgOpenPad->SetColor(tint);
     m_textOpen->SetColor(tint);

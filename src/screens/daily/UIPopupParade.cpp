@@ -4,6 +4,7 @@
 #include "screens/daily/DailyRewards.h"
 #include "screens/daily/UIParadeItem.h"
 #include "services/stagelog/BrisvaneDefineKey.h"
+#include "shell/ui/Rows.h"
 #include "shell/ui/Screens.h"
 #include "shell/ui/UIGem.h"
 
@@ -23,9 +24,8 @@ void UIPopupParade::OnDeactivate() {
 }
 
 void UIPopupParade::SetData() {
-    DailyRewards::CreateRows(m_arrayParadeItem, Data::Parade::paradeDatas.size(), m_transRootItem);
-    DailyRewards::FillRows(m_arrayParadeItem, Data::Parade::paradeDatas,
-                           Callback(&UIPopupParade::CallbackSelectParade));
+    ShowRows(m_arrayParadeItem, m_transRootItem, Data::Parade::paradeDatas,
+             Callback(&UIPopupParade::CallbackSelectParade));
 }
 
 void UIPopupParade::SetTranslate() {

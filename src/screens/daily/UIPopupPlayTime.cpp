@@ -1,8 +1,8 @@
 #include "screens/daily/UIPopupPlayTime.h"
 
 #include "data/controllers/PlayTimeController.h"
-#include "screens/daily/DailyRewards.h"
 #include "screens/daily/UIPlayTimeReward.h"
+#include "shell/ui/Rows.h"
 #include "shell/ui/Screens.h"
 #include "shell/ui/UIGem.h"
 
@@ -51,14 +51,14 @@ float UIPopupPlayTime::GetPlayTimeItemPosiX(int index, int count) const {
 
 void UIPopupPlayTime::CreateRewards() {
     const int count = UIPlayTimeReward::Count();
-    DailyRewards::CreateRows(m_arrayPlaytimeRewards, count, m_transRootPlayBonus);
-    DailyRewards::PlaceRows(m_arrayPlaytimeRewards, [&](int index) {
+    BuildRows(m_arrayPlaytimeRewards, count, m_transRootPlayBonus);
+    PlaceRows(m_arrayPlaytimeRewards, [&](int index) {
         return Vec2(GetPlayTimeItemPosiX(index, count) - m_maxTimeBonusGaugeValue / 2, UIPlayTimeReward::kPosiY);
     });
 }
 
 void UIPopupPlayTime::SetPlayTime() {
-    DailyRewards::FillRows(m_arrayPlaytimeRewards, Data::PlayTime::playTimeDatas, &UIPlayTimeReward::Claim);
+    FillRows(m_arrayPlaytimeRewards, Data::PlayTime::playTimeDatas, &UIPlayTimeReward::CallbackClickPlayTime);
     const int count = UIPlayTimeReward::Count();
     const int reached = UIPlayTimeReward::CountReached();
     m_rectTimeBonusGauge->SetWidth(reached == count ? m_maxTimeBonusGaugeValue

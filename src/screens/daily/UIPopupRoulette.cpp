@@ -5,10 +5,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
-#include "screens/daily/DailyRewards.h"
 #include "screens/daily/UIRouletteSlot.h"
 #include "screens/rewards/UIPopupRewardEffect.h"
 #include "services/stagelog/BrisvaneDefineKey.h"
+#include "shell/ui/Rows.h"
 #include "shell/ui/Screens.h"
 #include "shell/ui/UICash.h"
 #include "shell/ui/UIGem.h"
@@ -74,9 +74,8 @@ void UIPopupRoulette::SetData() {
 
 void UIPopupRoulette::SetFace(const Sprite* sprite, const std::vector<LuckyWheelData>& slots) {
     m_imgRoulettePad->SetSprite(sprite);
-    DailyRewards::CreateRows(m_arraySlots, slots.size(), &m_imgRoulettePad->GetNode());
+    ShowRows(m_arraySlots, &m_imgRoulettePad->GetNode(), slots);
     for (size_t i = 0; i < m_arraySlots.size(); ++i) m_arraySlots[i]->SetActive(i < slots.size());
-    DailyRewards::FillRows(m_arraySlots, slots);
 }
 
 // A spin is refused during another, because midnight may hand out new ones at any moment.

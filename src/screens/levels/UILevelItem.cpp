@@ -3,12 +3,7 @@
 #include "data/views/LevelData.h"
 #include "engine/render/Sprite.h"
 #include "shell/ui/Screens.h"
-
-namespace {
-
-constexpr Color kLockedTint{0.5f, 0.5f, 0.5f, 1};
-
-}  // namespace
+#include "shell/ui/Tint.h"
 
 REGISTER_COMPONENT(UILevelItem, m_btnLevel, m_imgPad, m_objComplete, m_objOpen, m_arrayStars, m_textLevel,
                    m_imgEventMapIcon, m_spritePadNormal, m_spritePadEvent);
@@ -30,7 +25,7 @@ void UILevelItem::SetData(const LevelData& levelData, ActionLevel actionClickLev
 
     const SaveLevel& saved = *levelData.saveData;
     const bool isLocked = saved.state == LOCK_STATE::CLOSE;
-    const Color tint = isLocked ? kLockedTint : Color::White();
+    const Color tint = DimmedIf(isLocked);
     m_imgPad->SetColor(tint);
     m_textLevel->SetColor(tint);
     m_imgEventMapIcon->SetColor(tint);

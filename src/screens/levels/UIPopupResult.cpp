@@ -9,8 +9,8 @@
 #include "screens/levels/UIPopupReview.h"
 #include "screens/levels/UIResultStar.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/share/ShareManager.h"
 #include "services/stagelog/qxStageLogMng.h"
+#include "shell/StoreLinks.h"
 #include "shell/ui/Screens.h"
 #include "shell/ui/UIGem.h"
 
@@ -97,11 +97,11 @@ Routine UIPopupResult::VaryLight() {
 }
 
 void UIPopupResult::AddButtonEvent() {
-    Bind(m_btnLobby, [this] { Leave(CLOSE_TYPE::LOBBY); });
-    Bind(m_btnTopRetry, [this] { Leave(CLOSE_TYPE::RETRY); });
+    Bind(m_btnLobby, &UIPopupResult::OnClickLobby);
+    Bind(m_btnTopRetry, &UIPopupResult::OnClickTopRetry);
     Bind(m_btnRetry, &UIPopupResult::OnClickRetry);
-    Bind(m_btnNext, [this] { Leave(CLOSE_TYPE::NEXT); });
-    Bind(m_btnShare, [] { ShareManager::Instance().ShareText("", ConstData::storeShortLink); });
+    Bind(m_btnNext, &UIPopupResult::OnClickNext);
+    Bind(m_btnShare, OnClickShare);
     BindShortcuts();
 }
 
@@ -119,6 +119,10 @@ Routine UIPopupResult::ShowClear() {
     }
     if (Data::Ingame::isFirstClearMap) co_await Seconds(kAfterFirstClearSeconds);
     CheckReview();
+}
+
+void UIPopupResult::OnClickShare() {
+    StoreLinks::Share();
 }
 
 void UIPopupResult::OnClickRetry() {

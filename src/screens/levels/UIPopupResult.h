@@ -24,6 +24,11 @@ private:
     void SetTranslate();
     Routine VaryLight();
     Routine ShowClear();
+
+    static void OnClickShare();
+    void OnClickLobby() { Leave(CLOSE_TYPE::LOBBY); }
+    void OnClickTopRetry() { Leave(CLOSE_TYPE::RETRY); }
+    void OnClickNext() { Leave(CLOSE_TYPE::NEXT); }
     void OnClickRetry();
     void Leave(CLOSE_TYPE closeType);
 
@@ -32,6 +37,8 @@ private:
     void BindShortcuts();
     void TranslateShortcuts();
     void SetExtendButton(bool isExtendBtn);
+    void OnClickExtendButton() { SetExtendButton(true); }
+    void OnClickReduceButton() { SetExtendButton(false); }
 
     Node* m_transRootUIGem = nullptr;
     Animator* m_animLight = nullptr;

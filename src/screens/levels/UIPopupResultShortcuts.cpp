@@ -14,6 +14,30 @@
 #include "screens/levels/UIPopupResult.h"
 #include "shell/ui/Screens.h"
 
+namespace {
+
+void OnClickDailyFree() {
+    OpenPopup<UIPopupDailyFree>();
+}
+
+void OnClickPlayTimeBonus() {
+    OpenPopup<UIPopupPlayTime>();
+}
+
+void OnClickRoulette() {
+    OpenPopup<UIPopupRoulette>();
+}
+
+void OnClickParade() {
+    OpenPopup<UIPopupParade>();
+}
+
+void OnClickMystery() {
+    OpenPopup<UIPopupMystery>();
+}
+
+}  // namespace
+
 void UIPopupResult::SetShortcuts() {
     SetExtendButton(false);
     for (Node* alert : {m_objDailyFreeShortAlert, m_objDailyFreeAlert}) {
@@ -30,14 +54,14 @@ void UIPopupResult::SetShortcuts() {
 }
 
 void UIPopupResult::BindShortcuts() {
-    Bind(m_btnDailyFreeShort, [] { OpenPopup<UIPopupDailyFree>(); });
-    Bind(m_btnDailyFree, [] { OpenPopup<UIPopupDailyFree>(); });
-    Bind(m_btnPlayBonus, [] { OpenPopup<UIPopupPlayTime>(); });
-    Bind(m_btnRoulette, [] { OpenPopup<UIPopupRoulette>(); });
-    Bind(m_btnParade, [] { OpenPopup<UIPopupParade>(); });
-    Bind(m_btnMystery, [] { OpenPopup<UIPopupMystery>(); });
-    Bind(m_btnButtonsExtend, [this] { SetExtendButton(true); });
-    Bind(m_btnButtonsReduce, [this] { SetExtendButton(false); });
+    Bind(m_btnDailyFreeShort, OnClickDailyFree);
+    Bind(m_btnDailyFree, OnClickDailyFree);
+    Bind(m_btnPlayBonus, OnClickPlayTimeBonus);
+    Bind(m_btnRoulette, OnClickRoulette);
+    Bind(m_btnParade, OnClickParade);
+    Bind(m_btnMystery, OnClickMystery);
+    Bind(m_btnButtonsExtend, &UIPopupResult::OnClickExtendButton);
+    Bind(m_btnButtonsReduce, &UIPopupResult::OnClickReduceButton);
 }
 
 void UIPopupResult::TranslateShortcuts() {

@@ -2,19 +2,15 @@
 
 #include "data/board/Board.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Template.h"
 #include "screens/levels/UIReadyBlock.h"
+#include "shell/ui/Rows.h"
 
 REGISTER_COMPONENT(UIReadyScrollBlocks, m_transRootSize);
 
 void UIReadyScrollBlocks::SetData(const Tiles& tiles) {
     const int columns = static_cast<int>(tiles.size());
     m_transRootSize->SetScale(Board::ScaleFor(columns));
-    while (std::ssize(m_arrayBlock) < columns) {
-        UIReadyBlock* block = Instantiate<UIReadyBlock>(m_transRootSize);
-        if (!block) return;
-        m_arrayBlock.push_back(block);
-    }
+    BuildRows(m_arrayBlock, tiles.size(), m_transRootSize);
 
     const float middleColumn = (columns - 1) / 2.f;
     for (int x = 0; x < std::ssize(m_arrayBlock); ++x) {

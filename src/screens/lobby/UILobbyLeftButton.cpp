@@ -11,7 +11,7 @@
 #include "screens/daily/UIPopupParade.h"
 #include "screens/daily/UIPopupRoulette.h"
 #include "screens/settings/UIPopupSetting.h"
-#include "services/share/ShareManager.h"
+#include "shell/StoreLinks.h"
 #include "shell/ui/Screens.h"
 
 REGISTER_COMPONENT(UILobbyLeftButton, m_btnOption, m_btnShare, m_btnDailyFree, m_btnLuckyWheel, m_btnParade,
@@ -34,7 +34,7 @@ void UILobbyLeftButton::AddButtonEvent() {
     Bind(m_btnLuckyWheel, [] { OpenPopup<UIPopupRoulette>(); });
     Bind(m_btnParade, [] { OpenPopup<UIPopupParade>(); });
     Bind(m_btnMystery, [] { OpenPopup<UIPopupMystery>(); });
-    Bind(m_btnShare, [] { ShareManager::Instance().ShareText("", ConstData::storeShortLink); });
+    Bind(m_btnShare, StoreLinks::Share);
 }
 
 void UILobbyLeftButton::SetTranslate() {

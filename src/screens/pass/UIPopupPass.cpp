@@ -84,12 +84,8 @@ void UIPopupPass::CallbackClickFree(const PassData& passData) {
 
 void UIPopupPass::CallbackClickPremium(const PassData& passData) {
     if (passData.saveData->getPremium || m_lastClearLevel < passData.level) return;
-    const auto claim = [this, &passData] { Claim(passData, /*isFree=*/false); };
-    if (m_isPurchased) {
-        claim();
-    } else {
-        OfferReward(GetKind().stageLogCode, claim);
-    }
+    if (m_isPurchased) return Claim(passData, /*isFree=*/false);
+    OfferReward(GetKind().stageLogCode, [this, &passData] { CallbackCompleteAds(passData); });
 }
 
 void UIPopupPass::Claim(const PassData& passData, bool isFree) {

@@ -43,6 +43,7 @@ private:
     Component* GetCellView(int row);
     void CallbackClickFree(const PassData& passData);
     void CallbackClickPremium(const PassData& passData);
+    void CallbackCompleteAds(const PassData& passData) { Claim(passData, /*isFree=*/false); }
     void Claim(const PassData& passData, bool isFree);
 
     Node* m_transRootCoin = nullptr;

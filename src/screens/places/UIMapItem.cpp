@@ -5,12 +5,7 @@
 #include "screens/places/PlaceGauge.h"
 #include "shell/sprites/SpriteManager.h"
 #include "shell/ui/Screens.h"
-
-namespace {
-
-constexpr Color kLockedTint{0.5f, 0.5f, 0.5f, 1};
-
-}  // namespace
+#include "shell/ui/Tint.h"
 
 REGISTER_COMPONENT(UIMapItem, m_maxGaugeValue, m_btnMap, m_textName, m_objLock, m_objComplete, m_imgPad, m_objGauge,
                    m_rectGaugeValue, m_textGauge, m_transSea, m_objRoute, m_imgSight, m_sights);
@@ -29,7 +24,7 @@ void UIMapItem::SetData(const PlaceData& placeData, OnClick actionClick) {
     const LOCK_STATE state = placeData.saveData->state;
     const bool isLocked = state == LOCK_STATE::CLOSE;
     m_imgPad->SetSprite(SpriteManager::GetPlaceIcon(placeData.type, /*isFull=*/!isLocked));
-    m_imgPad->SetColor(isLocked ? kLockedTint : Color::White());
+    m_imgPad->SetColor(DimmedIf(isLocked));
     m_objLock->SetActive(isLocked);
     m_objGauge->SetActive(state == LOCK_STATE::OPEN);
     m_objComplete->SetActive(state == LOCK_STATE::COMPLETE);

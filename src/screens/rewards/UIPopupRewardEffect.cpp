@@ -37,7 +37,7 @@ void UIPopupRewardEffect::OnActivate() {
 }
 
 void UIPopupRewardEffect::AddButtonEvent() {
-    BindClose(m_btnReceive, Click::Silent);
+    BindWithBackKey(m_btnReceive, &UIPopupRewardEffect::OnClickReceive, Click::Silent);
     Bind(m_btnAds, &UIPopupRewardEffect::OnClickAds);
 }
 

@@ -42,6 +42,7 @@ private:
     void FlyIn(int count);
     void OnCompleteCoinEffect();
 
+    void OnClickReceive() { Close(); }
     void OnClickAds();
     void CallbackCompleteAds();
     Routine PlaySoundAfterAds();

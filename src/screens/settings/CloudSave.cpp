@@ -57,14 +57,14 @@ void Download() {
 
 }  // namespace
 
-void CloudSave::Save() {
+void CloudSave::OnClickSave() {
     WhenSignedIn([] {
         if (!HasCloudSave()) return Upload();
         UIPopupNotice::Ask(Translate("Normal95"), Upload);
     });
 }
 
-void CloudSave::Load() {
+void CloudSave::OnClickLoad() {
     WhenSignedIn([] {
         if (!HasCloudSave()) return UIPopupNotice::Tell(Translate("Normal91"));
         UIPopupNotice::Ask(TwoLines(Translate("Normal92"), Translate("Normal93")), Download);

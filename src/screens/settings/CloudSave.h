@@ -4,8 +4,8 @@
 /// anything, and tell the outcome in a notice.
 namespace CloudSave {
 
-void Save();
+void OnClickSave();
 /// A good save is applied as its notice closes, and the game goes on from a fresh lobby.
-void Load();
+void OnClickLoad();
 
 }  // namespace CloudSave

@@ -1,19 +1,16 @@
 #include "screens/settings/UIPopupSetting.h"
 
 #include "data/controllers/SettingController.h"
-#include "data/views/ConstData.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Sprite.h"
 #include "screens/settings/CloudSave.h"
 #include "services/gameservice/GameServiceManager.h"
-#include "services/share/ShareManager.h"
 #include "shell/BuildInfo.h"
+#include "shell/StoreLinks.h"
 #include "shell/ui/Screens.h"
 #include "shell/ui/UIGem.h"
 
 namespace {
-
-constexpr bool kIsAndroid = Device::kPlatform == Device::Platform::Android;
 
 void ShowIcon(Image* icon, const Sprite* sprite) {
     icon->SetSprite(sprite);
@@ -35,7 +32,7 @@ REGISTER_COMPONENT(UIPopupSetting, m_transRootUIGem, m_textTitle, m_btnClose, m_
 
 std::string UIPopupSetting::VersionText(const BuildInfo& build) {
     if (!build.isRelease) return Format("Test({0}) {1}", build.versionCode, build.buildTime);
-    return Format("{0} {1}", kIsAndroid ? "Android" : "iOS", build.versionCode);
+    return Format("{0} {1}", Device::PlatformName(), build.versionCode);
 }
 
 void UIPopupSetting::OnActivate() {
@@ -53,10 +50,10 @@ void UIPopupSetting::AddButtonEvent() {
     Bind(m_btnSFX, OnClickSFX, Click::Silent);
     Bind(m_btnBGM, Controller::Setting::ChangeBGM);
     Bind(m_btnLanguage, Controller::Setting::ChangeLanguage);
-    Bind(m_btnShare, [] { ShareManager::Instance().ShareText("", ConstData::storeShortLink); });
-    Bind(m_btnReview, [] { Device::OpenUrl(kIsAndroid ? ConstData::storeLinkAndroid : ConstData::storeLinkIos); });
-    Bind(m_btnSave, CloudSave::Save);
-    Bind(m_btnLoad, CloudSave::Load);
+    Bind(m_btnShare, StoreLinks::Share);
+    Bind(m_btnReview, StoreLinks::OpenPage);
+    Bind(m_btnSave, CloudSave::OnClickSave);
+    Bind(m_btnLoad, CloudSave::OnClickLoad);
 }
 
 void UIPopupSetting::OnDeactivate() {
@@ -80,6 +77,6 @@ void UIPopupSetting::SetTranslate() {
 
 void UIPopupSetting::SetSaveTime(IGameService::SaveDataValid save) {
     // Written even while it is hidden, so that it keeps up with the language's font.
-    SetWords(m_textLastSaveTime, Format("{0} : {1}", Translate("Normal89"), save.dateTime.Format("%x %X")));
+    SetWords(m_textLastSaveTime, Format("{0} : {1}", Translate("Normal89"), Device::FormatDateTime(save.dateTime)));
     m_textLastSaveTime->SetActive(save.isValid);
 }

@@ -3,10 +3,10 @@
 #include "data/controllers/ShopController.h"
 #include "data/controllers/UserController.h"
 #include "engine/core/Time.h"
-#include "screens/shops/ShopRows.h"
 #include "screens/shops/UIPopupGetItem.h"
 #include "screens/shops/UIPopupShop.h"
 #include "screens/shops/UIShopBall.h"
+#include "shell/ui/Rows.h"
 #include "shell/ui/Screens.h"
 #include "shell/ui/UIGem.h"
 #include "shell/ui/UIPopupNotice.h"
@@ -31,8 +31,7 @@ void UIPopupBallShop::OnDeactivate() {
 }
 
 void UIPopupBallShop::SetBalls() {
-    FillShopRows(m_arrayBalls, m_transRootBallItem, Data::Ball::ballDatas,
-                 Callback(&UIPopupBallShop::CallbackClickBall));
+    ShowRows(m_arrayBalls, m_transRootBallItem, Data::Ball::ballDatas, Callback(&UIPopupBallShop::CallbackClickBall));
 }
 
 void UIPopupBallShop::CallbackClickBall(const BallData& ballData) {

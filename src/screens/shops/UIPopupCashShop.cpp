@@ -2,9 +2,9 @@
 
 #include "data/controllers/CashShopController.h"
 #include "screens/rewards/UIPopupRewardEffect.h"
-#include "screens/shops/ShopRows.h"
 #include "screens/shops/UICashShopItem.h"
 #include "screens/shops/UIPopupShop.h"
+#include "shell/ui/Rows.h"
 #include "shell/ui/Screens.h"
 #include "shell/ui/UICash.h"
 #include "shell/ui/UIGem.h"
@@ -24,7 +24,7 @@ void UIPopupCashShop::AddButtonEvent() {
 }
 
 void UIPopupCashShop::SetData() {
-    FillShopRows(m_arrayCashItem, m_transRootCash, Data::CashShop::cashShopDatas, CallbackBuyCash);
+    ShowRows(m_arrayCashItem, m_transRootCash, Data::CashShop::cashShopDatas, CallbackBuyCash);
 }
 
 void UIPopupCashShop::CallbackBuyCash(const CashShopData& shopData) {

@@ -25,11 +25,8 @@ void UIPopupSpy::AddButtonEvent() {
 
 void UIPopupSpy::SetData() {
     CallbackClickSpy(UISpyFigure::SelectedSpy());
-    BuildRows(m_arraySpys, Data::Spy::spyDatas.size(), m_transRootSpyItem);
-    for (size_t i = 0; i < m_arraySpys.size(); ++i) {
-        m_arraySpys[i]->SetData(Data::Spy::spyDatas[i], Callback(&UIPopupSpy::CallbackClickSpy),
-                                Callback(&UIPopupSpy::CallbackClickAds));
-    }
+    ShowRows(m_arraySpys, m_transRootSpyItem, Data::Spy::spyDatas, Callback(&UIPopupSpy::CallbackClickSpy),
+             Callback(&UIPopupSpy::CallbackClickAds));
 }
 
 void UIPopupSpy::CallbackClickSpy(const SpyData& spy) {

@@ -4,11 +4,11 @@
 #include "data/views/SpyData.h"
 #include "shell/sprites/SpriteManager.h"
 #include "shell/ui/Screens.h"
+#include "shell/ui/Tint.h"
 
 namespace {
 
 constexpr float kSuspenseSeconds = 1;
-constexpr Color kLoadingTint{0.5f, 0.5f, 0.5f, 1};
 
 }  // namespace
 
@@ -47,5 +47,5 @@ void UISpyCard::SetActive(CARD_STATE state) {
     m_objCoin->SetActive(state == CARD_STATE::COIN);
     m_objSpy->SetActive(state == CARD_STATE::SPY);
     m_objX->SetActive(state == CARD_STATE::X);
-    for (Image* image : {m_imgCardPad, m_imgQuestion}) image->SetColor(isLoading ? kLoadingTint : Color::White());
+    for (Image* image : {m_imgCardPad, m_imgQuestion}) image->SetColor(DimmedIf(isLoading));
 }

@@ -7,6 +7,7 @@
 #include "screens/levels/UIPopupReady.h"
 #include "screens/levels/UIReadyBlock.h"
 #include "services/ads/house/HouseAdService.h"
+#include "services/stagelog/qxStageLogMng.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -88,6 +89,8 @@ TEST_F(ReadyTest, OnlyAWatchedAdvertisementStartsTheLevelWithExtraBalls) {
         HouseAdService::Instance().Dismiss();
         RunSeconds(1);
         EXPECT_EQ(Data::Ingame::enableAddBallWithAds, isWatched);
+        const std::string log = qxStageLogMng::inst().GetStageLog().ToData();
+        for (const char* code : {"ig3;", "lb15;"}) EXPECT_EQ(log.find(code) != std::string::npos, isWatched) << log;
         EXPECT_EQ(ready.IsActive(), !isWatched);
         EXPECT_EQ(Scenes::CurrentName(), isWatched ? "SceneGame" : "SceneLobby");
     }

@@ -81,6 +81,34 @@ TEST_F(ResultTest, LeavingAsTheReviewFallsDueKeepsItForLater) {
     EXPECT_FALSE(Data::User::Local().isShowReviewPopup);
 }
 
+TEST_F(ResultTest, SharingLeavesItOpen) {
+    Leave(Win(1), "m_btnShare");
+    EXPECT_EQ(Device::LastCopiedText(), ConstData::storeShortLink);
+    EXPECT_EQ(TopPopup(), "UIPopupResult");
+}
+
+TEST_F(ResultTest, InterstitialsComeMoreOftenFromLevels30And100On) {
+    Data::User::Local().isShowReviewPopup = true;
+    const std::pair<int, std::string> cases[] = {{29, "--A--A"}, {30, "-A-A-A"}, {99, "-A-A-A"}, {100, "AAAAAA"}};
+    for (const auto& [cleared, expected] : cases) {
+        SkipLevels(cleared);
+        std::string results;
+        while (results.size() < expected.size()) {
+            Leave(Win(1), results.size() % 2 == 0 ? "m_btnNext" : "m_btnTopRetry");
+            const bool isShown = HouseAdService::Instance().Card();
+            results += isShown ? 'A' : '-';
+            if (isShown) {
+                RunSeconds(3.1);
+                EXPECT_EQ(TopPopup(), "none");
+                HouseAdService::Instance().Dismiss();
+                RunSeconds(1);
+            }
+            EXPECT_EQ(TopPopup(), "UIPopupReady");
+        }
+        EXPECT_EQ(results, expected) << cleared;
+    }
+}
+
 TEST_F(ResultTest, AFailingAdvertisementNeverHoldsThePlayerUp) {
     using Fault = HouseAdService::Fault;
     // A result counts towards the next interstitial only when one is loaded.

@@ -1,7 +1,9 @@
 #include "data/controllers/MysteryController.h"
 #include "data/controllers/PlaceController.h"
 #include "data/controllers/SpyController.h"
+#include "data/views/ConstData.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/platform/Device.h"
 #include "screens/lobby/UILobbyBottomButton.h"
 #include "screens/lobby/UILobbyCashAds.h"
 #include "screens/lobby/UILobbyLeftButton.h"
@@ -40,6 +42,11 @@ TEST_F(LobbyTest, ShowsTheNextLevelAndFollowsTheMysteryBox) {
         EXPECT_EQ(TextOf(column, "m_textMystery"), std::to_string(clears * 10) + "/50");
         EXPECT_EQ(NodeOf(column, "m_objMysteryAlert").IsActive(), clears == 5);
     }
+}
+
+TEST_F(LobbyTest, SharesTheStoreLink) {
+    Tap(Widget<UILobbyLeftButton>(), "m_btnShare");
+    EXPECT_EQ(Device::LastCopiedText(), ConstData::storeShortLink);
 }
 
 TEST_F(LobbyTest, TheSelectedSpyCelebratesWhenTouchedAndCalmsDown) {

@@ -47,6 +47,19 @@ TEST_F(PlacesTest, SceneryFollowsTheBackdropThroughEveryResize) {
     }
 }
 
+TEST_F(PlacesTest, WhatFollowsTheScreensHeightMovesAwayFromTheFixedHeight) {
+    WriteResource("PlaceWithKite.json", R"({ "use": "UIPlaceCity",
+        "children": [{ "as": "m_arrayChangePositionObject", "pos": [40, 130] }] })");
+    Node& place = *Instantiate("PlaceWithKite");
+    const Node& kite = NodeOf(*place.Get<UIPlaceBase>(), "m_arrayChangePositionObject");
+    for (const auto& [size, y] : {std::pair{IVec2(1080, 2400), 70}, {{1200, 1600}, 50}, {{720, 1280}, 130}}) {
+        Screen::SetWindowSize(size);
+        RunFrames();
+        EXPECT_EQ(kite.AnchoredPosition().x, 40);
+        EXPECT_NEAR(kite.AnchoredPosition().y, y, 0.01f);
+    }
+}
+
 TEST_F(PlacesTest, TheFirstDecorationStaysClearOfTheLobbysBarOnATablet) {
     constexpr float kBarHeight = 120;
     City().placeItems[0].saveData->state = LOCK_STATE::COMPLETE;

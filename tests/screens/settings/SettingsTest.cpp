@@ -77,6 +77,9 @@ TEST_F(SettingsTest, ProgressTravelsToAnotherProfileWhoseSettingsWorkAsBefore) {
     Press("m_btnSave");
     EXPECT_EQ(Notice(), Translate("Normal90"));
     EXPECT_TRUE(ShowsSaveTime());
+    EXPECT_EQ(TextOf(*m_settings, "m_textLastSaveTime"),
+              Translate("Normal89") + " : " +
+                  Device::FormatDateTime(GameServiceManager::Instance().GetSaveDataValid().dateTime));
     EXPECT_EQ(Prefs::GetInt("IsLogin"), 1);
 
     StartOn(m_otherProfile);
@@ -187,7 +190,7 @@ TEST_F(SettingsTest, TheStoreLinksAndTheVersion) {
     Press("m_btnShare");
     EXPECT_EQ(Device::LastCopiedText(), ConstData::storeShortLink);
     EXPECT_EQ(UIPopupSetting::VersionText({"1.2.3", false, "noon"}), "Test(1.2.3) noon");
-    EXPECT_EQ(UIPopupSetting::VersionText({"1.2.3", true, "noon"}), "iOS 1.2.3");
+    EXPECT_EQ(UIPopupSetting::VersionText({"1.2.3", true, "noon"}), "Linux 1.2.3");
 }
 
 }  // namespace
