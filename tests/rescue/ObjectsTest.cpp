@@ -51,6 +51,13 @@ TEST_P(Objects, ARopeKeepsSwingingAsWidelyAsItBeganUntilItIsCut) {
     }
 }
 
+TEST_P(Objects, ARopeWhoseLoadIsUsedUpInMidSwingComesToHangStraight) {
+    Begin({.o = {{1, Mace, -1.3f, 1.4f}, {2, Cogwheel, 0, 0.5f}}, .r = {{1, 0, 1.95f}}});
+    RunSeconds(5);
+    EXPECT_TRUE(All<class BigBall>().empty());
+    EXPECT_NEAR(The<Rope>().GetNode().Angle(), 0, 1);
+}
+
 TEST_P(Objects, WhatHangsCanBeNeitherSeenNorHurtUntilItsRopeIsCut) {
     const TableEventMapObject blast{2, Dynamite, 1.2f, -1, 0, 2};
     const TableEventMap girl{.b = {{1.2f, -1.7f}}, .s = At(-1.5f), .o = {blast}, .r = {{0, 1.2f, 1, 1, true}}};

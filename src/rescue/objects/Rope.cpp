@@ -14,6 +14,8 @@ namespace {
 // A swing wider than this needs more of a push.
 constexpr float kWideSwingDegrees = 30;
 constexpr float kWideSwingBoost = 1.2f;
+// How fast a rope that has lost its load comes to hang straight: degrees a second, for each degree that it is aslant.
+constexpr float kSlackenRate = 3;
 
 float SineOfHalf(float degrees) {
     return DirectionAt(degrees / 2).y;
@@ -58,6 +60,11 @@ void Rope::SetCustomValue(float angle) {
 }
 
 void Rope::CheckSwing() {
+    if (!m_hingeObject) {
+        // Nothing weighs it down any more, so left alone it would whirl round its bolt.
+        m_rigidbody->SetAngularVelocity(-kSlackenRate * GetNode().Angle());
+        return;
+    }
     const float turn = SineOfHalf(GetNode().Angle());
     const float speed = m_rigidbody->AngularVelocity();
     const bool isSwingingOut = turn * speed > 0 && turn > m_leftPushRange && turn < m_rightPushRange;
