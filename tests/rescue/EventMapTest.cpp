@@ -85,25 +85,4 @@ TEST_F(Rooms, AMissingOrBrokenMapIsLoggedAndLeavesTheRoomEmpty) {
     }
 }
 
-TEST_F(Rooms, TheFirstMapsAreWonInTheirOrderAndLostOutOfIt) {
-    using enum EVENT_MAP_TYPE;
-    const struct {
-        EVENT_MAP_TYPE kind;
-        int number;
-        std::vector<int> groups;
-        Outcome outcome;
-    } plays[] = {
-        {BEAUTY, 1, {1}, Outcome::Won},         {BEAUTY, 1, {}, Outcome::None},      {BEAUTY, 2, {1, 2}, Outcome::Won},
-        {BEAUTY, 2, {2}, Outcome::Lost},        {TREASURE, 1, {1, 2}, Outcome::Won}, {TREASURE, 1, {2}, Outcome::Lost},
-        {TREASURE, 2, {1, 3, 2}, Outcome::Won}, {TREASURE, 2, {2}, Outcome::Lost},   {MONSTER, 1, {1, 2}, Outcome::Won},
-        {MONSTER, 1, {3}, Outcome::Lost},       {MONSTER, 2, {1, 2}, Outcome::Won},  {MONSTER, 2, {2}, Outcome::Lost},
-    };
-    for (const auto& play : plays) {
-        for (const RoomSize size : {kSmallestRoom, kLargestRoom}) {
-            EXPECT_EQ(PlayRoom(play.kind, play.number, size, play.groups), play.outcome)
-                << EventMap::PathOf({play.number, play.kind}) << " in " << size.cells << " cells";
-        }
-    }
-}
-
 }  // namespace

@@ -40,13 +40,14 @@ protected:
         m_room->SetData([this] { Report(Outcome::Won); }, [this] { Report(Outcome::Lost); });
     }
 
-    /// Plays a map from its start, firing the groups in that order a shot apart, and waits for what comes of it.
-    Outcome PlayRoom(EVENT_MAP_TYPE kind, int number, RoomSize size, const std::vector<int>& groups) {
+    /// Plays a map from its start, firing the groups in that order a pause apart, and waits for what comes of it.
+    Outcome PlayRoom(EVENT_MAP_TYPE kind, int number, RoomSize size, const std::vector<int>& groups,
+                     double pauseSeconds = kShotSeconds) {
         BuildRoom(kind, number, size);
         RunSeconds(kSettleSeconds);
         m_room->StartEvent();
-        for (const int group : groups) {
-            if (AwaitOutcome(kShotSeconds) == Outcome::None) m_room->ActivateEvent(group);
+        for (size_t i = 0; i < groups.size(); ++i) {
+            if (AwaitOutcome(i == 0 ? kShotSeconds : pauseSeconds) == Outcome::None) m_room->ActivateEvent(groups[i]);
         }
         return AwaitOutcome();
     }
