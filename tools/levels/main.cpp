@@ -7,6 +7,8 @@
 #include "levels/Sheet.h"
 #include "levels/Verify.h"
 #include "levels/Workers.h"
+#include "levels/generate/Generate.h"
+#include "levels/generate/Generator.h"
 
 namespace {
 
@@ -55,8 +57,18 @@ int main(int argc, char** argv) {
         command->add_option("--attempts", attempts, "The attempts at each level")->check(CLI::PositiveNumber);
     }
 
+    std::string stock = "tools/levels/stock";
+    std::string into = "resources";
+    uint64_t seed = Generator::kSeed;
+    CLI::App& generate = AddCommand(program, "generate", "Make the levels' maps", campaign);
+    generate.add_option("--stock", stock, "The folder of motifs and lessons");
+    generate.add_option("--into", into, "The resource folder to write the maps into");
+    generate.add_option("--seed", seed, "Another seed makes another campaign");
+    generate.add_option("--jobs", jobs, "The levels made at a time; 0 for one on each core");
+
     CLI11_PARSE(program, argc, argv);
     try {
+        if (generate && !Generate(campaign, stock, into, seed, Workers(jobs))) return EXIT_FAILURE;
         if (sheet) DrawSheet(campaign, levelsPerRow, file);
         if (curve) Report(MeasureCurve(campaign, attempts, Workers(jobs)), file);
         if (verify && !Verify(campaign, attempts, Workers(jobs))) return EXIT_FAILURE;
