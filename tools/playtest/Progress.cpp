@@ -9,6 +9,7 @@
 #include "data/controllers/UserController.h"
 #include "data/views/ConstData.h"
 #include "data/views/LevelData.h"
+#include "engine/platform/Prefs.h"
 #include "playtest/Script.h"
 
 namespace {
@@ -62,6 +63,7 @@ const Word kProgress("progress", [](Play& play, const Arguments& arguments) {
     if (Data::User::Saved().clearLevel > 0) throw PlayFailure("progress needs a new player");
 
     Data::User::Local().isFirstPlay = false;
+    Prefs::SetInt("TermKR", 1);
     ClearLevels(levels);
     CollectUpTo(levels == ConstData::levelCount ? levels : levels - kRecentLevels);
     Decorate(levels);

@@ -27,6 +27,7 @@ struct Monkey::Mood {
 namespace {
 
 constexpr size_t kMovesRemembered = 25;
+constexpr int kMovesPerSituation = 3;
 constexpr int kSpellsFromHome = 5;
 constexpr int kMostDragMoves = 12;
 constexpr float kLongestAbsenceSeconds = 90;
@@ -92,10 +93,14 @@ void Monkey::MakeMove(const Mood& mood) {
     (this->*kMoves[move])();
 }
 
+/// Moves that change nothing would crowd out those that led into a dead end, so most of those are dropped.
 void Monkey::Note(const std::string& move) {
+    const std::string situation = fmt::format("{}, {}, {}, time scale {}", Key::ValueOf("scene"), Key::ValueOf("state"),
+                                              Key::ValueOf("popup"), Time::Scale());
+    m_movesInSituation = std::exchange(m_situation, situation) == situation ? m_movesInSituation + 1 : 0;
+    if (m_movesInSituation >= kMovesPerSituation) m_lastMoves.pop_back();
     if (m_lastMoves.size() == kMovesRemembered) m_lastMoves.pop_front();
-    m_lastMoves.push_back(fmt::format("{:.2f} s, {}, {}, {}: {}", Time::RealNow(), Key::ValueOf("scene"),
-                                      Key::ValueOf("state"), Key::ValueOf("popup"), move));
+    m_lastMoves.push_back(fmt::format("{:.2f} s, {}: {}", Time::RealNow(), situation, move));
 }
 
 Vec2 Monkey::AnyPoint() {

@@ -40,4 +40,6 @@ private:
     /// By the path of the button's node.
     std::map<std::string, int> m_tapCounts;
     std::deque<std::string> m_lastMoves;
+    std::string m_situation;
+    int m_movesInSituation = 0;
 };
