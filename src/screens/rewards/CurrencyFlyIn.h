@@ -28,9 +28,11 @@ protected:
 private:
     virtual const Node& TargetIcon() const = 0;
     virtual SOUND_EFFECT_TYPE ArrivalSound() const = 0;
+    /// No more than is still pending: another reward's landing may have paid it all meanwhile.
     virtual void MoveShare(int share) = 0;
     virtual void MoveRest() = 0;
 
+    GameTime UseOfGameTime() const override { return GameTime::Ignores; }
     void OnActivate() override;
     Routine ShowGetEffect(int gemCount, Action onComplete);
     void Launch(Image* icon, Vec2 target, int share);

@@ -28,6 +28,7 @@ public:
     void SetCash(int count, int multiple, Action actionOK);
 
 private:
+    GameTime UseOfGameTime() const override { return GameTime::Ignores; }
     void OnActivate() override;
     void AddButtonEvent() override;
     void OnCompleteOpenAniamtion() override;

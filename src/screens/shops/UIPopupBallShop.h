@@ -12,6 +12,7 @@ class UIPopupBallShop : public PopupBaseAnimation {
     COMPONENT(UIPopupBallShop, PopupBaseAnimation)
 
 private:
+    GameTime UseOfGameTime() const override { return GameTime::Stops; }
     void OnActivate() override;
     void AddButtonEvent() override;
     void OnDeactivate() override;

@@ -13,6 +13,7 @@ public:
     void SetData(const BallData& ballData, Action actionOK = {});
 
 private:
+    GameTime UseOfGameTime() const override { return GameTime::Ignores; }
     void OnActivate() override;
     void AddButtonEvent() override;
     void SetTranslate();

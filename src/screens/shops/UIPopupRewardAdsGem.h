@@ -6,6 +6,7 @@
 class UIPopupRewardAdsGem : public PopupBaseAnimation {
     COMPONENT(UIPopupRewardAdsGem, PopupBaseAnimation)
 
+    GameTime UseOfGameTime() const override { return GameTime::Stops; }
     void OnActivate() override;
     void AddButtonEvent() override;
     void OnDeactivate() override;

@@ -16,6 +16,7 @@ public:
     void SetData();
 
 private:
+    GameTime UseOfGameTime() const override { return GameTime::Stops; }
     void OnActivate() override;
     void AddButtonEvent() override;
     void OnDeactivate() override;

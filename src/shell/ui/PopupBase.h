@@ -19,6 +19,10 @@ public:
     /// What OpenPopup lays under this class. A popup that wants another declares its own.
     static constexpr Backdrop kBackdrop{};
 
+    /// A popup that needs the game's time would hang over one that stops it, so it opens beneath that one and waits.
+    enum class GameTime { Needs, Ignores, Stops };
+    virtual GameTime UseOfGameTime() const { return GameTime::Needs; }
+
     /// Only the top popup hears the back key. It runs what is bound to it, if anything.
     virtual void AndroidBackKey() { m_eventBackKey.Raise(); }
     /// It has become the top again.

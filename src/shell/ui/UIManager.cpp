@@ -58,13 +58,19 @@ PopupBase* UIManager::GetLoadPopup(std::string_view path) {
 
 void UIManager::SetActivePopup(const PopupData& data) {
     data.popupBase->SetActive(true);
-    data.popupBase->GetNode().SetAsLastSibling();
     AddOpenPopupList(data);
 }
 
 void UIManager::AddOpenPopupList(const PopupData& data) {
     RemoveOpenPopupList(data.popupBase);
-    m_listOpenPopup.push_back(data);
+
+    using enum PopupBase::GameTime;
+    const auto stopsTime = [](const PopupData& open) { return open.popupBase->UseOfGameTime() == Stops; };
+    const bool mustWait = data.popupBase->UseOfGameTime() == Needs;
+    auto place = mustWait ? std::ranges::find_if(m_listOpenPopup, stopsTime) : m_listOpenPopup.end();
+    for (place = m_listOpenPopup.insert(place, data); place != m_listOpenPopup.end(); ++place) {
+        place->popupBase->GetNode().SetAsLastSibling();
+    }
 }
 
 PopupBase* UIManager::GetOpenPopup(std::string_view className) const {

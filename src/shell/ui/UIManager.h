@@ -32,8 +32,8 @@ public:
 
     // ---- Popups
 
-    /// Puts the popup on top of the stack; its activation hook has run when this returns. Nothing, and an error in the
-    /// log, when its template is missing.
+    /// Puts the popup on top of the stack, or as high as its `UseOfGameTime` allows; its activation hook has run when
+    /// this returns. Nothing, and an error in the log, when its template is missing.
     template <class T>
     T* OpenPopup(const Backdrop& backdrop = T::kBackdrop) {
         return static_cast<T*>(OpenPopup(T::kClassName, backdrop));

@@ -23,6 +23,7 @@ public:
     void SetTranslate(std::string_view strYes, std::string_view strNo, std::string_view strOK);
 
 private:
+    GameTime UseOfGameTime() const override { return GameTime::Ignores; }
     void AddButtonEvent() override;
     void OnCompleteCloseAniamtion() override;
     void OnClickYes() { Select(SELECT_TYPE::YES); }

@@ -84,6 +84,8 @@ void UIPopupPause::OnCompleteCloseAniamtion() {
     Base::OnCompleteCloseAniamtion();
     if (m_closeType == CLOSE_TYPE::CONTINUE) return;
 
+    // Whatever waited beneath belongs to the level that is being left.
+    UIManager::Instance().CloseAllPopup();
     Controller::Ingame::ChangeState(GAME_STATE::Release);
     if (m_closeType == CLOSE_TYPE::RETRY && Controller::Ingame::InitData()) {
         UIManager::Instance().SetScene<SceneGame>(Interstitial::WhileDark(Controller::Level::IsEnableLevelInterAds));

@@ -12,6 +12,7 @@ public:
     enum class CLOSE_TYPE { LOBBY, RETRY, CONTINUE };
 
 private:
+    GameTime UseOfGameTime() const override { return GameTime::Stops; }
     void OnActivate() override;
     void AddButtonEvent() override;
     void OnCompleteCloseAniamtion() override;
