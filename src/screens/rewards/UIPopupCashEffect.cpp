@@ -11,6 +11,7 @@ const Node& UIPopupCashEffect::TargetIcon() const {
 }
 
 void UIPopupCashEffect::MoveShare(int share) {
+    share = std::min(share, Data::User::Saved().prevCash);
     Controller::User::AddPrevCash(-share);
     Controller::User::AddCash(share);
 }

@@ -11,6 +11,7 @@ const Node& UIPopupCoinEffect::TargetIcon() const {
 }
 
 void UIPopupCoinEffect::MoveShare(int share) {
+    share = std::min(share, Data::User::Saved().prevCoin);
     Controller::User::AddPrevCoin(-share);
     Controller::User::AddCoin(share);
 }

@@ -65,6 +65,13 @@ TEST_P(FlyInTest, LandsShareByShareAndAddsUpInEveryFrame) {
     }
 }
 
+TEST_P(FlyInTest, CarriesNothingThatAnotherRewardHasPaidMeanwhile) {
+    Grant(101);
+    ASSERT_TRUE(RunUntil([this] { return Balance() == 40; }));
+    Balance() += std::exchange(Pending(), 0);
+    EXPECT_FALSE(RunUntil([this] { return Balance() != 101 || Pending() != 0; }, kLandingSeconds));
+}
+
 TEST_P(FlyInTest, LosesAndDoublesNothingWhenTheGameIsQuitMidway) {
     Grant(101);
     ASSERT_TRUE(RunUntil([this] { return Balance() == 40; }));
