@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 
 #include <charconv>
+#include <limits>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,11 @@ void Require(bool holds, const Json& json, std::string_view expected) {
     if (!holds) throw ContentError(fmt::format("expected {}, not {:.60}", expected, json.dump()));
 }
 
+template <class Number>
+bool FitsIn(const Json& number) {
+    return std::abs(number.get<double>()) <= std::numeric_limits<Number>::max();
+}
+
 }  // namespace
 
 void ReadValue(const Json& json, bool& value) {
@@ -19,12 +25,12 @@ void ReadValue(const Json& json, bool& value) {
 }
 
 void ReadValue(const Json& json, int& value) {
-    Require(json.is_number_integer(), json, "a whole number");
+    Require(json.is_number_integer() && FitsIn<int>(json), json, "a whole number");
     value = json.get<int>();
 }
 
 void ReadValue(const Json& json, float& value) {
-    Require(json.is_number(), json, "a number");
+    Require(json.is_number() && FitsIn<float>(json), json, "a number");
     value = json.get<float>();
 }
 
@@ -35,7 +41,8 @@ void ReadValue(const Json& json, std::string& value) {
 
 void ReadValue(const Json& json, Vec2& value) {
     if (json.is_number()) {
-        value = Vec2(json.get<float>());
+        ReadValue(json, value.x);
+        value.y = value.x;
         return;
     }
     Require(json.is_array() && json.size() == 2, json, "[x, y]");

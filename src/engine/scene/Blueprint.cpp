@@ -97,11 +97,11 @@ Node& Blueprint::Build(Node* parent) const {
     try {
         std::vector<Owner> owners;
         Fill(node, owners);
+        node.Awaken();
     } catch (...) {
         node.Destroy();
         throw;
     }
-    node.Awaken();
     return node;
 }
 
@@ -143,7 +143,9 @@ Blueprint::Owner Blueprint::AddComponent(Node& node, const Part& part) {
         const Field* field = owner.fields.Find(key);
         try {
             if (key == "enabled") {
-                owner.component->SetEnabled(value != false);
+                bool isEnabled = true;
+                ReadValue(value, isEnabled);
+                owner.component->SetEnabled(isEnabled);
             } else if (field && field->read) {
                 field->read(field->address, value);
                 given.push_back(field);

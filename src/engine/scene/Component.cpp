@@ -12,6 +12,13 @@ using Phase = Component::Phase;
 // The active components of each phase. One that leaves is nulled, and the gaps are closed after the phase has run.
 std::vector<Component*> g_phases[static_cast<int>(Phase::Count)];
 uint64_t g_componentsMade = 0;
+// Those whose OnCreate has not returned yet, outermost first.
+std::vector<const Component*> g_beingCreated;
+
+struct CreationScope {
+    explicit CreationScope(const Component& component) { g_beingCreated.push_back(&component); }
+    ~CreationScope() { g_beingCreated.pop_back(); }
+};
 
 Routine WaitThenCall(float seconds, Action action) {
     co_await Seconds(seconds);
@@ -72,12 +79,13 @@ void Component::WatchTransform() {
 
 void Component::Create() {
     if (IsDestroyed() || std::exchange(m_isCreated, true)) return;
+    const CreationScope scope(*this);
     OnCreate();
 }
 
 void Component::RefreshActive() {
     const bool isActive = m_isCreated && m_isEnabled && m_node->IsActive();
-    if (isActive == m_isActive) return;
+    if (isActive == m_isActive || std::ranges::count(g_beingCreated, this) > 0) return;
     m_isActive = isActive;
     if (isActive) {
         for (int phase = 0; phase < kPhaseCount; ++phase) {

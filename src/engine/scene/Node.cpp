@@ -4,8 +4,14 @@
 #include <algorithm>
 
 namespace {
+
 std::vector<std::unique_ptr<Node>> g_destroyed;
 int g_nodeCount = 0;
+
+bool IsAtOrBelow(const Node& node, const Node& top) {
+    return &node == &top || (node.Parent() && IsAtOrBelow(*node.Parent(), top));
+}
+
 }  // namespace
 
 Node::Node() {
@@ -27,6 +33,7 @@ Node& Node::Create(std::string name, Node* parent) {
     node.m_name = std::move(name);
     node.m_parent = parent;
     node.m_isActive = parent->m_isActive;
+    if (parent->IsDestroyed()) node.MarkDestroyed();
     return node;
 }
 
@@ -45,8 +52,9 @@ void Node::Destroy() {
     if (IsDestroyed()) return;  // a hook has destroyed a parent
     g_destroyed.push_back(Detach());
 
-    // Every hook runs before any Ref empties, so a dying node can still reach its own parts.
+    // Every hook runs before any Ref empties, so a dying node can still reach its own parts, or move one to safety.
     for (Component* component : GetAll<Component>()) {
+        if (!IsAtOrBelow(component->GetNode(), *this)) continue;
         if (std::exchange(component->m_isCreated, false)) component->OnDestroy();
     }
     Retire();
@@ -98,6 +106,8 @@ void Node::RefreshComponents() {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     component->m_node = this;
+    // It is freed with this node at the end of the frame, so it must start nothing that lasts longer.
+    if (IsDestroyed()) component->Retire();
     return *m_components.emplace_back(std::move(component));
 }
 

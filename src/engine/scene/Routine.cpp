@@ -50,7 +50,9 @@ Wait RealSeconds(float seconds) {
 }
 
 Wait Until(std::function<bool()> condition) {
-    return {Wait::Kind::Condition, 0, std::move(condition)};
+    // A stopped routine ends at its next wait, even at one that is over already.
+    auto holds = [condition = std::move(condition)] { return !Task::IsCallerStopped() && condition(); };
+    return {Wait::Kind::Condition, 0, std::move(holds)};
 }
 
 bool RoutineHandle::IsRunning() const {

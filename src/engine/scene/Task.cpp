@@ -11,6 +11,7 @@ constexpr double kTimeTolerance = 1e-5;
 
 std::vector<std::shared_ptr<Task>> g_tasks;
 std::vector<std::shared_ptr<Task>> g_waitingForAStep;
+const Task* g_busy = nullptr;
 
 }  // namespace
 
@@ -42,11 +43,17 @@ void Task::StopAll() {
     g_waitingForAStep.clear();
 }
 
+bool Task::IsCallerStopped() {
+    return g_busy && g_busy->m_hasEnded;
+}
+
 template <class Work>
 void Task::RunBusy(Work work) {
+    const Task* outer = std::exchange(g_busy, this);
     m_isBusy = true;
     work();
     m_isBusy = false;
+    g_busy = outer;
     if (m_hasEnded) Stop();
 }
 

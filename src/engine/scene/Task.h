@@ -13,6 +13,8 @@ public:
     static void ResumeThoseDueThisFrame();
     static void ResumeThoseWaitingForAStep();
     static void StopAll();
+    /// Whether the caller is a routine that has been stopped and is running on to its next wait.
+    static bool IsCallerStopped();
 
     void Resume();
     void Suspend(Routine::Frame frame, const Wait& wait);

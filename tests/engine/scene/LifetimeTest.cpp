@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Singleton.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -25,9 +26,13 @@ struct Probe : Component {
         Note("deactivate");
         Call(onDeactivate);
     }
-    void OnDestroy() override { Note("destroy"); }
+    void OnDestroy() override {
+        Note("destroy");
+        Call(onDestroy);
+    }
 
     Action onDeactivate;
+    Action onDestroy;
 };
 
 struct Lifetime : EngineTest {
@@ -52,8 +57,10 @@ Routine After(Routine first, Action then) {
     then();
 }
 
-Routine Awaiting(Wait wait) {
+Routine Between(Action before, Wait wait, Action after) {
+    Call(before);
     co_await wait;
+    Call(after);
 }
 
 TEST_F(Lifetime, HooksRunInOrderAndDestroyingTwiceDoesNothing) {
@@ -89,6 +96,55 @@ TEST_F(Lifetime, AChildDestroyedByItsParentsDeactivationIsDeactivatedToo) {
     EXPECT_THAT(Take(), ElementsAre("parent deactivate", "child deactivate", "child destroy"));
 }
 
+TEST_F(Lifetime, NothingIsActivatedBeforeItsCreationHasEnded) {
+    struct Assembler : Probe {
+        void OnCreate() override {
+            GetNode().Add<ObjectHolder<int>>();
+            Note("create");
+        }
+    };
+    Take();
+    Node::Create("it").Add<Assembler>();
+    EXPECT_THAT(Take(), ElementsAre("it create", "it activate"));
+}
+
+TEST_F(Lifetime, ADyingNodeMayMoveAChildToSafety) {
+    Probe& parent = Make("parent");
+    const Ref<Probe> child = &Make("child", &parent.GetNode());
+    parent.onDestroy = [child] { child->GetNode().SetParent(nullptr); };
+    Destroy(&parent);
+    EXPECT_THAT(Take(), ElementsAre("parent deactivate", "child deactivate", "parent destroy", "child activate"));
+    EXPECT_TRUE(child);
+}
+
+TEST_F(Lifetime, WhatIsAddedToADestroyedNodeIsDestroyedFromTheStart) {
+    Node& parent = Node::Create("parent");
+    parent.Destroy();
+    Probe& late = Make("late", &parent);
+    EXPECT_TRUE(late.IsDestroyed());
+    late.Later(0.1f, [] { ADD_FAILURE() << "It has outlived its owner"; });
+    RunSeconds(1);
+}
+
+TEST_F(Lifetime, AStoppedRoutineEndsEvenAtAWaitThatIsOverAlready) {
+    Probe& owner = Make("owner");
+    const Action fail = [] { ADD_FAILURE() << "It has run on"; };
+    owner.Start(Between([&] { Destroy(&owner); }, Until([] { return true; }), fail));
+}
+
+TEST_F(Lifetime, ARoutineMayBeReplacedFromInsideItself) {
+    Probe& owner = Make("owner");
+    const auto first = std::make_shared<int>(0);
+    const auto second = std::make_shared<int>(0);
+    RoutineHandle handle;
+    owner.Restart(handle, Count(first, [&] { owner.Restart(handle, Count(second, {})); }));
+    RunFrames(3);
+    handle.Stop();
+    RunFrames();
+    EXPECT_EQ(*first, 1);
+    EXPECT_EQ(*second, 2);
+}
+
 TEST_F(Lifetime, ARoutineMayEndItselfWhileItRuns) {
     RoutineHandle handle;
     const std::function<void(Probe&)> endings[] = {
@@ -110,7 +166,7 @@ TEST_F(Lifetime, ARoutineMayEndItselfWhileItRuns) {
 TEST_F(Lifetime, WaitsFollowTheirOwnClocks) {
     Probe& owner = Make("owner");
     const auto framesOf = [&](Wait wait) {
-        const RoutineHandle handle = owner.Start(After(Awaiting(std::move(wait)), [] {}));
+        const RoutineHandle handle = owner.Start(After(Between({}, std::move(wait), {}), [] {}));
         int frames = 0;
         for (; handle && frames < 100; ++frames) RunFrames();
         return frames;

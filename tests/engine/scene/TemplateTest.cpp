@@ -23,6 +23,12 @@ public:
 };
 REGISTER_COMPONENT(Room, m_door, m_lamps, Optional(m_spare), Optional(m_dimming));
 
+class Fuse : public Component {
+    COMPONENT(Fuse, Component)
+    void OnCreate() override { throw ContentError("the fuse has blown"); }
+};
+REGISTER_COMPONENT(Fuse);
+
 using Template = EngineTest;
 
 TEST_F(Template, BuildsOnTheKitAndBindsItsFields) {
@@ -53,6 +59,10 @@ TEST_F(Template, AFaultIsLoggedWithItsPathAndBuildsNothing) {
         {R"({"as": "m_window"})", "no component has the link m_window"},
         {R"({"Lamp": {"volts": 3}})", "Lamp.volts: there is no such value"},
         {R"({"Lamp": {"color": "red"}})", "Lamp.color: expected #RRGGBB"},
+        {R"({"Lamp": {"enabled": "no"}})", "Lamp.enabled: expected true or false"},
+        {R"({"scale": 1e99})", "expected a number"},
+        {R"({"order": 4294967296})", "expected a whole number"},
+        {R"({"Fuse": {}})", "the fuse has blown"},
         {R"({"Torch": {}})", "there is no component Torch"},
         {R"({"shade": {}})", "\"shade\" is neither"},
         {R"({"use": "kit/Nothing"})", "cannot use \"kit/Nothing\""},
