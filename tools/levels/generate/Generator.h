@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "levels/generate/Stock.h"
+#include "levels/generate/RescueDesigner.h"
 
 /// Makes the campaign's maps from the stock and a seed. The design tables must have been loaded.
 class Generator {
@@ -21,4 +21,5 @@ private:
     uint64_t m_seed;
     std::map<int, TableMap> m_lessons;
     std::map<int, Sketch> m_designs;
+    std::map<int, RescueDesign> m_rescues;
 };

@@ -103,7 +103,7 @@ float SharedPart(const std::vector<char>& a, const std::vector<char>& b) {
 std::set<std::string> TopicsOf(const TableMap& map) {
     std::set<std::string> topics;
     for (const TableGameBrick& brick : map.br) {
-        if (brick.t >= BRICK_SHAPE::event_1 && brick.t <= BRICK_SHAPE::event_3) continue;
+        if (TileOf(brick).IsEventBrick()) continue;
         topics.emplace(brick.t == BRICK_SHAPE::bomb ? "dynamite" : NameOf(brick.t));
         if (brick.t == BRICK_SHAPE::square && brick.w * brick.h > 1) topics.emplace("big");
         if (brick.e != BRICK_EVENT_TYPE::NONE && brick.e != BRICK_EVENT_TYPE::key) topics.emplace(NameOf(brick.e));

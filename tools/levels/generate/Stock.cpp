@@ -96,6 +96,7 @@ Stock::Stock(const std::string& folder) {
     ReadMotifs(folder + "/tokens.txt", legend, tokens);
     ReadMotifs(folder + "/boards.txt", legend, boards);
     ReadMotifs(folder + "/vaults.txt", legend, vaults);
+    ReadMotifs(folder + "/settings.txt", legend, settings);
     ReadMotifs(folder + "/weaves.txt", legend, weaves);
     ReadMotifs(folder + "/trims.txt", legend, trims);
 }

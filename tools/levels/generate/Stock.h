@@ -38,6 +38,8 @@ struct Stock {
     std::vector<Motif> tokens;
     std::vector<Motif> boards;
     std::vector<Motif> vaults;
+    /// The boards round the rescue rooms.
+    std::vector<Motif> settings;
     std::vector<Motif> weaves;
     std::vector<Motif> trims;
     std::vector<Topic> syllabus;

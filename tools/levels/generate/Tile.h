@@ -13,6 +13,8 @@ struct Tile {
     bool IsPlain() const;
     /// A brick that stays where it is while the board sinks.
     bool IsAnchored() const;
+    /// A brick that fires a group of the rescue room.
+    bool IsEventBrick() const { return shape >= BRICK_SHAPE::event_1 && shape <= BRICK_SHAPE::event_3; }
 
     /// This tile, changed by a word of the stock: a colour, shape, rotation, event or buff by its name in
     /// BoardEnums.h, "dynamite", "big", "rounded" or a toughness. Throws for any other.
