@@ -5,8 +5,8 @@
 #include "shell/ui/Screens.h"
 #include "shell/ui/Tint.h"
 
-REGISTER_COMPONENT(UILevelItem, m_btnLevel, m_imgPad, m_objComplete, m_objOpen, m_arrayStars, m_textLevel,
-                   m_imgEventMapIcon, m_spritePadNormal, m_spritePadEvent);
+REGISTER_COMPONENT(UILevelItem, m_btnLevel, m_imgPad, m_objComplete, m_objOpen, m_arrayLocked, m_arrayStars,
+                   m_textLevel, m_imgEventMapIcon, m_spritePadNormal, m_spritePadEvent);
 
 void UILevelItem::OnActivate() {
     Bind(m_btnLevel, [this] {
@@ -30,6 +30,7 @@ void UILevelItem::SetData(const LevelData& levelData, ActionLevel actionClickLev
     m_textLevel->SetColor(tint);
     m_imgEventMapIcon->SetColor(tint);
     m_btnLevel->SetInteractable(!isLocked);
+    for (Node* cover : m_arrayLocked) cover->SetActive(isLocked);
     m_objComplete->SetActive(saved.state == LOCK_STATE::COMPLETE);
     m_objOpen->SetActive(saved.state == LOCK_STATE::OPEN);
     for (int i = 0; i < std::ssize(m_arrayStars); ++i) m_arrayStars[i]->SetActive(i < saved.star);

@@ -23,6 +23,7 @@ private:
     Image* m_imgPad = nullptr;
     Node* m_objComplete = nullptr;
     Node* m_objOpen = nullptr;
+    std::vector<Node*> m_arrayLocked;
     std::array<Node*, 3> m_arrayStars{};
     Text* m_textLevel = nullptr;
     Image* m_imgEventMapIcon = nullptr;

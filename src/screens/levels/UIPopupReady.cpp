@@ -74,7 +74,8 @@ void UIPopupReady::SetTileData() {
 
 Component* UIPopupReady::GetCellView(int index) {
     auto* cell = scroller->TakeCell<UIReadyScrollBlocks>();
-    if (cell) cell->SetData(m_tileData[m_tileData.size() - 1 - index]);
+    const size_t row = m_tileData.size() - 1 - index;
+    if (cell) cell->SetData(m_tileData[row], static_cast<int>(row + kHiddenRows));
     return cell;
 }
 

@@ -59,6 +59,24 @@ TEST_F(ReadyTest, ShowsTheTopRowFirstAndNeverTheLowestThree) {
     EXPECT_EQ(PreviewOf(OpenOn(R"({"w":9,"h":2,"bu":[{"x":0,"y":1,"buff":2}]})")), Paths());
 }
 
+TEST_F(ReadyTest, MarksARescueRoomOnTheCellsThatItCovers) {
+    // Buffs stand on the room's two opposite corners.
+    const UIPopupReady& ready = OpenOn(R"({"w":9,"h":12,"em":{"i":1,"t":1,"x":1,"y":5,"s":5},
+        "bu":[{"x":1,"y":5,"buff":2},{"x":6,"y":10,"buff":2}]})");
+    std::vector<Vec2> corners, rooms;
+    for (const Image* image : ready.GetNode().GetAll<Image>()) {
+        if (!image->IsActive()) continue;
+        const std::string& path = image->GetSprite()->Path();
+        if (path == "ready/buff_02") corners.push_back(image->GetNode().WorldPosition());
+        if (path == "levels/secret_room") rooms.push_back(image->GetNode().WorldPosition());
+    }
+    ASSERT_EQ(corners.size(), 2u);
+    ASSERT_EQ(rooms.size(), 1u);
+    const Vec2 middle = (corners[0] + corners[1]) / 2.f;
+    EXPECT_NEAR(rooms[0].x, middle.x, 0.01);
+    EXPECT_NEAR(rooms[0].y, middle.y, 0.01);
+}
+
 TEST_F(ReadyTest, ABrokenMapCannotBeStartedAndTrapsNobody) {
     OpenOn(R"({"w":9,"h":5,"bu":[{"x":0,"y":4,"buff":2}]})");
     UIPopupReady& ready = OpenOn("{");
