@@ -6,7 +6,7 @@
 #include "rescue/Touches.h"
 #include "util/Tween.h"
 
-REGISTER_COMPONENT(BigBall, m_renderer);
+REGISTER_COMPONENT(BigBall, m_rigidbody, m_renderer);
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int kBlinkCount = 5;
 }  // namespace
 
 void BigBall::OnActivate() {
-    Listen(GetNode().Get<Rigidbody>()->m_eventTriggerEnter, &BigBall::OnTrigger);
+    Listen(m_rigidbody->m_eventTriggerEnter, &BigBall::OnTrigger);
 }
 
 void BigBall::SetData(Rope* rope, float distance, RemoveAction actionRemove) {

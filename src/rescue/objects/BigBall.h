@@ -3,6 +3,7 @@
 #include "rescue/objects/EventMapObject.h"
 #include "rescue/objects/HingeObject.h"
 
+class Rigidbody;
 class SpriteRenderer;
 struct Contact;
 
@@ -16,6 +17,7 @@ private:
     void OnActivate() override;
     void OnTrigger(const Contact& contact);
 
+    Rigidbody* m_rigidbody = nullptr;
     SpriteRenderer* m_renderer = nullptr;
     RemoveAction m_actionRemove;
 };

@@ -5,11 +5,11 @@
 #include "rescue/Touches.h"
 #include "shell/sound/SoundManager.h"
 
-REGISTER_COMPONENT(Dynamite);
+REGISTER_COMPONENT(Dynamite, m_rigidbody);
 REGISTER_COMPONENT(DynamiteExplosion);
 
 void Dynamite::OnActivate() {
-    Listen(GetNode().Get<Rigidbody>()->m_eventTriggerEnter, [this](const Contact& contact) {
+    Listen(m_rigidbody->m_eventTriggerEnter, [this](const Contact& contact) {
         if (!Touches::IsObjectWall(contact.otherNode)) ActivateObject();
     });
 }

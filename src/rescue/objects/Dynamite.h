@@ -5,6 +5,8 @@
 #include "rescue/objects/EventMapObject.h"
 #include "rescue/objects/HingeObject.h"
 
+class Rigidbody;
+
 /// Goes off when its group fires, or when it touches anything but a pin or a wall within the room.
 class Dynamite : public HingeObject, public IEventActivate {
     COMPONENT(Dynamite, HingeObject)
@@ -15,6 +17,7 @@ public:
 private:
     void OnActivate() override;
 
+    Rigidbody* m_rigidbody = nullptr;
     RemoveAction m_actionRemove;
 };
 

@@ -5,10 +5,10 @@
 #include "rescue/Touches.h"
 #include "shell/sound/SoundManager.h"
 
-REGISTER_COMPONENT(Lava, m_objLava, m_objStone, m_arrayAllObject);
+REGISTER_COMPONENT(Lava, m_rigidbody, m_objLava, m_objStone, m_arrayAllObject);
 
 void Lava::OnActivate() {
-    Listen(GetNode().Get<Rigidbody>()->m_eventTriggerEnter, &Lava::OnTrigger);
+    Listen(m_rigidbody->m_eventTriggerEnter, &Lava::OnTrigger);
 }
 
 void Lava::SetLava(bool isLava) {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 
+class Rigidbody;
 struct Contact;
 
 /// One drop of lava. Water cools it to harmless stone, and so does stone.
@@ -18,6 +19,7 @@ private:
     void OnActivate() override;
     void OnTrigger(const Contact& contact);
 
+    Rigidbody* m_rigidbody = nullptr;
     Node* m_objLava = nullptr;
     Node* m_objStone = nullptr;
     /// The nodes whose tags say which of the two it is.

@@ -7,10 +7,10 @@
 #include "engine/scene/Fields.h"
 #include "rescue/Touches.h"
 
-REGISTER_COMPONENT(Treasure, m_arrayCollider, m_spriteRenderer, m_spriteClose, m_spriteOpen, m_objLight);
+REGISTER_COMPONENT(Treasure, m_rigidbody, m_arrayCollider, m_spriteRenderer, m_spriteClose, m_spriteOpen, m_objLight);
 
 void Treasure::OnActivate() {
-    Listen(GetNode().Get<Rigidbody>()->m_eventTriggerEnter, &Treasure::OnTrigger);
+    Listen(m_rigidbody->m_eventTriggerEnter, &Treasure::OnTrigger);
 }
 
 void Treasure::SetData(Rope* rope, float distance, Action actionFailed) {

@@ -5,6 +5,7 @@
 #include "rescue/objects/HingeObject.h"
 
 class BoxCollider;
+class Rigidbody;
 class Sprite;
 class SpriteRenderer;
 struct Contact;
@@ -24,6 +25,7 @@ private:
     void EnableColliders(bool isEnabled);
     void SetOpen(bool isOpen);
 
+    Rigidbody* m_rigidbody = nullptr;
     std::vector<BoxCollider*> m_arrayCollider;
     SpriteRenderer* m_spriteRenderer = nullptr;
     const Sprite* m_spriteClose = nullptr;

@@ -2,6 +2,8 @@
 
 #include "rescue/objects/EventMapObject.h"
 
+class Rigidbody;
+
 /// One drop of water. It boils away on lava, and on the stone that lava leaves.
 class Water : public Component {
     COMPONENT(Water, Component)
@@ -11,5 +13,6 @@ public:
 private:
     void OnActivate() override;
 
+    Rigidbody* m_rigidbody = nullptr;
     RemoveAction m_actionRemove;
 };

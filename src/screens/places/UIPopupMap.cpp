@@ -27,7 +27,7 @@ void UIPopupMap::AddButtonEvent() {
 void UIPopupMap::SetData() {
     const std::vector<PlaceData>& places = Data::Place::placeDatas;
     BuildRows(m_arrayMapItem, places.size(), m_transRootItem);
-    m_transRootItem->Get<GridLayout>()->Arrange();
+    if (auto* grid = m_transRootItem->Get<GridLayout>()) grid->Arrange();
     for (size_t i = 0; i < m_arrayMapItem.size(); ++i) {
         m_arrayMapItem[i]->SetData(places[i], Callback(&UIPopupMap::CallbackClickMap));
         if (&places[i] == Data::Place::GetCurrentData()) m_scrollView->Reveal(m_arrayMapItem[i]->GetNode());
