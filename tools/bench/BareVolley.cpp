@@ -15,8 +15,6 @@ namespace {
 constexpr int kStepsBetweenBalls = 3;
 constexpr int kStepsPerFrame = 2;
 constexpr int kSpeedUpStep = 600;
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
 // Fixtures of one negative group never meet.
 constexpr int16 kBallGroup = -1;
 
@@ -82,7 +80,7 @@ void BareVolley::Step() {
         }
     }
 
-    m_world.Step(Time::kFixedStep, kVelocityIterations, kPositionIterations);
+    m_world.Step(Time::kFixedStep, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
     for (const auto& [ball, obstacle] : m_hits) {
         if (ball->body) Bounce(*ball, *obstacle);
     }

@@ -6,6 +6,7 @@
 
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Calendar.h"
+#include "engine/core/TimeUnits.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr double kDefaultPatience = 60;
-constexpr double kSecondsPerHour = 3600;
 constexpr int kShowcaseOrder = 5000;
 
 Vec2 PointOf(const Arguments& arguments) {

@@ -1,6 +1,7 @@
 // The half of Controller::Ingame that turns a level map into board records.
 
 #include "data/board/BrickKinds.h"
+#include "data/board/Scoring.h"
 #include "data/controllers/IngameController.h"
 #include "data/views/BrickData.h"
 #include "engine/core/Log.h"
@@ -11,8 +12,6 @@ namespace Play = Data::Ingame;
 
 namespace {
 
-// The k-th brick of a volley scores k times this.
-constexpr double kScorePerCombo = 10;
 // Of the score for breaking every brick in one volley.
 constexpr float kThreeStarShare = 0.1f;
 constexpr float kTwoStarShare = 0.05f;

@@ -2,13 +2,13 @@
 
 #include "data/controllers/UserController.h"
 #include "data/views/FindView.h"
+#include "engine/core/TimeUnits.h"
 
 namespace Controller::PlayTime {
 
 using Data::PlayTime::playTimeDatas;
 
 namespace {
-constexpr float kSecondsPerMinute = 60;
 // Spares a developer the wait.
 constexpr float kClockSpeed = CAROM_DEVELOPER ? 5 : 1;
 }  // namespace

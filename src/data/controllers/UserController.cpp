@@ -16,6 +16,7 @@
 #include "data/controllers/ShopController.h"
 #include "data/views/SettingData.h"
 #include "engine/core/Calendar.h"
+#include "engine/core/TimeUnits.h"
 #include "engine/platform/Prefs.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/native/NativeManager.h"
@@ -25,8 +26,6 @@ namespace Controller::User {
 
 namespace {
 
-constexpr int kSecondsPerMinute = 60;
-constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
 constexpr int kHalfDaySeconds = 12 * kSecondsPerHour;
 
 constexpr std::string_view kKorea[] = {"KR"};

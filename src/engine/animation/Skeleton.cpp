@@ -46,10 +46,6 @@ void Skeleton::SetSkin(std::string_view name) {
     RefreshSprites();
 }
 
-bool Skeleton::HasAnimation(std::string_view name) const {
-    return m_data->animations.contains(name);
-}
-
 void Skeleton::Play(std::string_view name, bool isLoop) {
     const auto animation = m_data->animations.find(name);
     if (animation == m_data->animations.end()) {

@@ -23,7 +23,6 @@ public:
     void SetSkin(std::string_view name);
     const std::string& SkinName() const { return m_skin; }
 
-    bool HasAnimation(std::string_view name) const;
     /// Starts the animation from its beginning, fading from the pose on show. Unless it loops, it holds its last pose.
     /// An unknown animation is logged and changes nothing.
     void Play(std::string_view name, bool isLoop);

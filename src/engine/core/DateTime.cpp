@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/TimeUnits.h"
+
 namespace {
 
 constexpr int64_t kUnixEpochSeconds = 62'135'596'800;
@@ -62,7 +64,7 @@ std::optional<int> ReadOffsetSeconds(const char* text) {
     if (std::sscanf(text + 1, "%2u:%2u%n", &hours, &minutes, &length) != 2 || text[1 + length] != '\0')
         return std::nullopt;
     if (hours > 23 || minutes > 59) return std::nullopt;
-    return static_cast<int>(hours * 3600 + minutes * 60) * (*text == '-' ? -1 : 1);
+    return static_cast<int>(hours * kSecondsPerHour + minutes * kSecondsPerMinute) * (*text == '-' ? -1 : 1);
 }
 
 }  // namespace
@@ -129,7 +131,7 @@ std::string DateTime::ToIso8601() const {
     std::string fraction = fmt::format(".{:07}", m_ticks % kTicksPerSecond);
     fraction.erase(fraction.find_last_not_of(".0") + 1);
     const LocalTime t = Local();
-    const int offsetMinutes = UtcOffsetSeconds() / 60;
+    const int offsetMinutes = UtcOffsetSeconds() / kSecondsPerMinute;
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{}{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute,
                        t.second, fraction, offsetMinutes < 0 ? '-' : '+', std::abs(offsetMinutes) / 60,
                        std::abs(offsetMinutes) % 60);

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
-
 PhysicsWorld* g_world = nullptr;
 
 uint16_t BitOf(Layer layer) {

@@ -18,6 +18,9 @@ class Rigidbody;
 /// The simulation behind the physics components. The Engine owns it; the game goes through those and Physics.h.
 class PhysicsWorld {
 public:
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
     static PhysicsWorld& Get();
 
     /// Reads the gravity, and which layers meet, from the resource "Physics".

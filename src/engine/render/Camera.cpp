@@ -17,10 +17,6 @@ void Camera::OnActivate() {
     g_main = this;
 }
 
-Vec2 Camera::ScreenToWorld(Vec2 screenPoint) const {
-    return (screenPoint - Screen::Size() * 0.5f) / ScreenPixelsPerUnit() + Vec2(GetNode().WorldPosition());
-}
-
 Vec2 Camera::WorldToScreen(Vec2 worldPoint) const {
     return (worldPoint - Vec2(GetNode().WorldPosition())) * ScreenPixelsPerUnit() + Screen::Size() * 0.5f;
 }

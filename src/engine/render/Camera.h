@@ -16,7 +16,6 @@ public:
     void SetOrthographicSize(float size) { m_orthographicSize = size; }
     const Color& Background() const { return m_background; }
 
-    Vec2 ScreenToWorld(Vec2 screenPoint) const;
     Vec2 WorldToScreen(Vec2 worldPoint) const;
 
 private:

@@ -5,8 +5,12 @@
 
 REGISTER_COMPONENT(Mask);
 
+void Mask::ClipTo(const Node& node, Painter& painter) {
+    painter.context.clip = painter.context.clip.Intersection(painter.context.view.Bounds(node.WorldRect()));
+}
+
 void Mask::Affect(Painter& painter) const {
-    painter.context.clip = painter.context.clip.Intersection(painter.context.view.Bounds(GetNode().WorldRect()));
+    ClipTo(GetNode(), painter);
 }
 
 bool Mask::AdmitsTouch(Vec2 worldPoint) const {

@@ -6,6 +6,9 @@
 class Mask : public Visual {
     COMPONENT(Mask, Visual)
 public:
+    /// Keeps what is painted from here on within that node's rectangle.
+    static void ClipTo(const Node& node, Painter& painter);
+
     void Affect(Painter& painter) const override;
     bool AdmitsTouch(Vec2 worldPoint) const override;
 };

@@ -77,7 +77,3 @@ PointerTarget* PointerRouter::TargetAt(Vec2 screenPoint) {
 void PointerRouter::SetDragThreshold(int pixels) {
     g_dragThreshold = pixels;
 }
-
-int PointerRouter::DragThreshold() {
-    return g_dragThreshold;
-}

@@ -14,6 +14,5 @@ PointerTarget* TargetAt(Vec2 screenPoint);
 
 /// How many screen pixels a press must travel before a scroll view takes it from a button.
 void SetDragThreshold(int pixels);
-int DragThreshold();
 
 }  // namespace PointerRouter

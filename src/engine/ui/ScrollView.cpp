@@ -1,8 +1,8 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/core/Time.h"
-#include "engine/render/Painter.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Mask.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void ScrollView::Reveal(const Node& node) {
 }
 
 void ScrollView::Affect(Painter& painter) const {
-    painter.context.clip = painter.context.clip.Intersection(painter.context.view.Bounds(GetNode().WorldRect()));
+    Mask::ClipTo(GetNode(), painter);
 }
 
 bool ScrollView::AdmitsTouch(Vec2 worldPoint) const {

@@ -22,7 +22,6 @@ constexpr float kSpinTurns = 6;
 constexpr float kSpinSeconds = 3;
 /// How far from the middle of its slot the wheel may come to rest, in degrees.
 constexpr float kRestSpread = 15;
-constexpr bool kRealTime = false;
 
 }  // namespace
 
@@ -115,8 +114,8 @@ void UIPopupRoulette::PlayRoulette(const LuckyWheelData* slot) {
     const float to =
         UIRouletteSlot::WheelAngleOf(*slot) - kSpinTurns * kTurn + Random::Range(-kRestSpread, kRestSpread);
     const Action onComplete = [this, won = *slot] { OnCompleteRoulette(won); };
-    Restart(m_turning, Util::Tween::TweenFloat(from, to, kSpinSeconds, kRealTime, m_aniCurveRoulette, onComplete,
-                                               Callback(&UIPopupRoulette::TurnTo)));
+    Restart(m_turning, Util::Tween::TweenFloat(from, to, kSpinSeconds, /*isUnscaleTime=*/false, m_aniCurveRoulette,
+                                               onComplete, Callback(&UIPopupRoulette::TurnTo)));
 }
 
 void UIPopupRoulette::TurnTo(float angle) {

@@ -1,6 +1,7 @@
 // What follows for the stage when a brick breaks or a buff is touched.
 #include "data/board/BrickKinds.h"
 #include "data/board/BuffBalls.h"
+#include "data/board/Scoring.h"
 #include "data/controllers/IngameController.h"
 #include "data/controllers/UserController.h"
 #include "engine/core/Random.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kScorePerCombo = 10;
 constexpr float kBigBombShakePower = 0.6f;
 constexpr float kBigBombShakeSeconds = 0.8f;
 constexpr int kMostGemsInABrick = 3;

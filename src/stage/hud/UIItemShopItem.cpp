@@ -4,6 +4,7 @@
 #include "data/views/ItemData.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Calendar.h"
+#include "engine/core/TimeUnits.h"
 #include "services/ads/AdManager.h"
 #include "shell/sprites/SpriteManager.h"
 #include "shell/ui/RewardedOffer.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr float kCountStepSeconds = 0.2f;
 constexpr float kTimerTickSeconds = 0.3f;
-constexpr int kSecondsPerMinute = 60;
 
 }  // namespace
 

@@ -36,6 +36,7 @@ struct Type {
     PrimitiveType primitive{};
 };
 
+/// One field of a class.
 struct Member {
     std::string name;
     Type type;
@@ -47,6 +48,7 @@ struct Layout {
     std::vector<Member> members;
 };
 
+/// Points to the object with that id.
 struct Reference {
     int id = 0;
 };
@@ -64,6 +66,7 @@ struct Object {
     std::string text;
 };
 
+/// All the objects of one stream, by their ids.
 struct Graph {
     std::map<int, Object> objects;
     /// 0 in a null graph.
