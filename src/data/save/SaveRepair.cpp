@@ -1,5 +1,6 @@
 #include "data/save/SaveRepair.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/tables/Table.h"
@@ -7,12 +8,19 @@
 namespace {
 
 constexpr int kMaxStars = 3;
+constexpr int kLargestNumber = 999'999'999;
 
 bool ZeroUnless(bool isInRange, int& value) {
     return !isInRange && std::exchange(value, 0) != 0;
 }
 
 }  // namespace
+
+bool Save::RepairSize(int& number) {
+    const int stored = number;
+    number = std::clamp(stored, -kLargestNumber, kLargestNumber);
+    return number != stored;
+}
 
 bool Save::RepairRanges(SaveDailyFree& record) {
     const auto giftCount = std::ssize(Table::Reward::tableDailyFreeRewards);

@@ -7,6 +7,9 @@
 // A stored value that the game would use as an index, and that lies out of range, falls back to its default.
 namespace Save {
 
+/// Cuts a number down to nine digits, which leaves the game room to add to it. Says whether it had more.
+bool RepairSize(int& number);
+
 // Each mends what its fields' types cannot tell, and says whether there was anything to mend.
 bool RepairRanges(SaveDailyFree& record);
 bool RepairRanges(SaveLevel& record);
@@ -22,6 +25,8 @@ bool Repair(Record& record) {
             if (!Util::Reflection::NameOf(record.*member).empty()) return;
             record.*member = Record().*member;
             isMended = true;
+        } else if constexpr (std::is_same_v<Field, int>) {
+            isMended |= RepairSize(record.*member);
         }
     });
     if constexpr (requires { RepairRanges(record); }) isMended |= RepairRanges(record);
@@ -38,7 +43,7 @@ bool Repair(List<Record>& list) {
 /// The value, mended. Any mending is logged under its key.
 template <class T>
 T Repaired(T value, std::string_view key) {
-    if (Repair(value)) Log::Warning("The saved \"{}\" held values out of range, which are back at their defaults", key);
+    if (Repair(value)) Log::Warning("The saved \"{}\" held values out of range, which have been mended", key);
     return value;
 }
 

@@ -102,7 +102,7 @@ TEST_F(SaveTest, AnUnreadableRecordIsKeptAsideAndOnlyItStartsAfresh) {
 
 TEST_F(SaveTest, ValuesOutOfRangeFallBackToTheirDefaults) {
     Prefs::SetString("spy", R"([{"index":1,"state":1,"arrayCard":[true,true]},{"index":2,"state":-4}])");
-    Prefs::SetString("userData", R"({"coin":500,"spyIndex":20})");
+    Prefs::SetString("userData", R"({"coin":500,"cash":2147483647,"spyIndex":20})");
     Prefs::SetString("level", R"([{"level":1,"star":40,"state":2}])");
     Prefs::SetString("dailyFree", R"({"rewardCount":-1})");
     Save::LoadData();
@@ -112,6 +112,7 @@ TEST_F(SaveTest, ValuesOutOfRangeFallBackToTheirDefaults) {
     EXPECT_EQ(Save::Spy::saveSpies.at(1).state, REWARD_STATE::WAIT);
     EXPECT_EQ(Save::UserData::userSave.spyIndex, 0);
     EXPECT_EQ(Save::UserData::userSave.coin, 500);
+    EXPECT_EQ(Save::UserData::userSave.cash, 999'999'999);
     EXPECT_EQ(Save::Level::levels.at(0).star, 0);
     EXPECT_EQ(Save::DailyFree::saveDailyFree.rewardCount, 0);
 }
