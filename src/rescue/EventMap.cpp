@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "data/views/IngameData.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "rescue/characters/Beauty.h"
@@ -18,6 +19,33 @@
 REGISTER_COMPONENT(EventMap, m_spriteRendererBG, m_transRootItems);
 
 namespace {
+
+// Far beyond any room, and still well within what the physics can reckon with.
+constexpr float kLargestMeasure = 1000;
+
+template <class T>
+bool IsMeasurable(const T& value) {
+    if constexpr (std::is_same_v<T, float>) {
+        return std::abs(value) <= kLargestMeasure;
+    } else if constexpr (Util::Reflection::Optional<T>) {
+        return !value || IsMeasurable(*value);
+    } else if constexpr (Util::Reflection::List<T>) {
+        return std::ranges::all_of(value, [](const auto& item) { return IsMeasurable(item); });
+    } else if constexpr (Util::Reflection::Record<T>) {
+        bool is = true;
+        Util::Reflection::ForEachField(value, [&](std::string_view, const auto& field) { is &= IsMeasurable(field); });
+        return is;
+    } else {
+        return true;
+    }
+}
+
+TableEventMap LoadMap(const std::string& path) {
+    TableEventMap map = Util::JsonHelper::LoadResource<TableEventMap>(path).value_or(TableEventMap());
+    if (IsMeasurable(map)) return map;
+    Log::Error("{}: no place or angle can lie beyond {}", path, kLargestMeasure);
+    return {};
+}
 
 template <class T>
 void DestroyOne(std::vector<Ref<T>>& list, T& thing) {
@@ -44,7 +72,7 @@ void EventMap::SetData(MISSION_TYPE mission, Action actionSuccess, Action action
 
     const TableEventMapInfo& info = Data::Ingame::eventMapInfo;
     PlaceOnBoard(info);
-    SetData(Util::JsonHelper::LoadResource<TableEventMap>(PathOf(info)).value_or(TableEventMap()));
+    SetData(LoadMap(PathOf(info)));
 }
 
 void EventMap::PlaceOnBoard(const TableEventMapInfo& info) {

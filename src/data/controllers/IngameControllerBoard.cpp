@@ -28,7 +28,20 @@ bool IsInQueues(int x, int y, IVec2 cells = IVec2(1)) {
            cells.y <= std::ssize(Play::m_arrayLineTiles[x].arrayTiles) - y;
 }
 
+// A brick that another entry lands on goes as a whole: it could never be broken otherwise.
+void Vacate(int x, int y) {
+    const std::shared_ptr<GameTileData> tile = Play::m_arrayLineTiles[x].arrayTiles[y];
+    const auto* extra = tile ? tile->As<GameBigExtraData>() : nullptr;
+    const auto brick = extra ? extra->originBrickData : std::dynamic_pointer_cast<BaseBrickData>(tile);
+    if (!brick) return;
+    std::erase(Play::m_listMissionBrick, brick);
+    for (int column = brick->x; column < brick->x + brick->Cells().x; ++column) {
+        std::fill_n(Play::m_arrayLineTiles[column].arrayTiles.begin() + brick->y, brick->Cells().y, nullptr);
+    }
+}
+
 void Enqueue(const std::shared_ptr<GameTileData>& tile) {
+    Vacate(tile->x, tile->y);
     Play::m_arrayLineTiles[tile->x].arrayTiles[tile->y] = tile;
 }
 
@@ -37,6 +50,7 @@ const char* FaultOf(const BaseBrickData* brick, const TableGameBrick& entry) {
     if (!brick) return "there is no such shape";
     const IVec2 cells = brick->Cells();
     if (cells.x < 1 || cells.y < 1) return "it has no size";
+    if (entry.hp < 0) return "its hit points are negative";
     if (!IsInQueues(brick->x, brick->y, cells)) return kOutside;
     if (brick->As<GameBigBrickData>() && brick->type != BRICK_SHAPE::square) {
         return "only the square shape comes in several cells";

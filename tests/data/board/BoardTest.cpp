@@ -109,6 +109,13 @@ TEST_F(BoardTest, TheOtherCellsOfABigBrickPointToIt) {
     EXPECT_EQ(IVec2(corner->posiX, corner->posiY), IVec2(4, 4));
 }
 
+TEST_F(BoardTest, ALaterEntryReplacesTheWholeBrickThatItLandsOn) {
+    Prepare(R"({"x":2,"y":3,"w":3,"h":2},{"x":4,"y":4},{"x":7,"y":7})", R"({"x":7,"y":7})");
+    EXPECT_EQ(CountQueued(), 2);
+    ASSERT_EQ(Play::m_listMissionBrick.size(), 1u);
+    EXPECT_EQ(Play::m_listMissionBrick[0].get(), Queued(4, 4));
+}
+
 TEST_F(BoardTest, StarThresholdsGrowWithTheBricksAndRoundHalvesToEven) {
     for (const auto& [count, two, three] : {std::tuple{0, 0, 0}, {1, 0, 1}, {5, 8, 15}, {6, 10, 21}, {20, 105, 210}}) {
         std::string bricks = R"({"t":6})";
@@ -129,6 +136,7 @@ TEST_F(BoardTest, WhatCannotBePlacedOrShownIsLoggedAndLeftOut) {
         {R"(,{"x":10,"w":2,"h":1})", ""},
         {R"(,{"y":24,"w":1,"h":2})", ""},
         {R"(,{"x":1,"w":2147483647,"h":2147483647})", ""},
+        {R"(,{"hp":-1})", ""},
         {R"(,{"c":9})", ""},
         {R"(,{"r":4})", ""},
         {R"(,{"e":20})", ""},
