@@ -21,6 +21,11 @@ if(CAROM_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(CAROM_FUZZ)
+    # Clang 14 cannot compile a coroutine with the check of function types.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
+
 # Paths relative to the checkout let every checkout share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -1,6 +1,6 @@
 #include "data/views/LevelData.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "data/views/DataLoad.h"
 #include "data/views/FindView.h"
@@ -49,8 +49,10 @@ LevelData* Data::Level::GetLastOpenLevelData() {
 }
 
 LevelData* Data::Level::GetLastClearLevelData() {
-    LevelData* cleared = FindInState(std::views::reverse(levelDatas), LOCK_STATE::COMPLETE);
-    return cleared || levelDatas.empty() ? cleared : &levelDatas.front();
+    const auto isCleared = [](const LevelData& level) { return level.saveData->state == LOCK_STATE::COMPLETE; };
+    const auto cleared = std::find_if(levelDatas.rbegin(), levelDatas.rend(), isCleared);
+    if (cleared != levelDatas.rend()) return &*cleared;
+    return levelDatas.empty() ? nullptr : &levelDatas.front();
 }
 
 int Data::Level::GetLastClearLevel() {

@@ -138,11 +138,15 @@ std::string DescribeBoard() {
 }
 
 void BoardTest::Play(const TestMap& map) {
-    WriteResource("BoardAlone.json", R"({ "use": "GameBrickManager", "children": [
-        { "use": "GameEffectManager", "as": "m_effectManager" } ] })");
     Destroy(m_stage);
     Ingame::Reset();
     map.Prepare();
+    DropIn();
+}
+
+void BoardTest::DropIn() {
+    WriteResource("BoardAlone.json", R"({ "use": "GameBrickManager", "children": [
+        { "use": "GameEffectManager", "as": "m_effectManager" } ] })");
     m_broken = m_forced = 0;
     m_touched.clear();
 

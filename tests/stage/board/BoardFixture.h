@@ -34,6 +34,8 @@ class BoardTest : public GameDataTest {
 protected:
     /// Starts afresh on that map, and lets it drop in.
     void Play(const TestMap& map);
+    /// The second half of that: builds the board that has been prepared.
+    void DropIn();
     /// Gives false when CHECK does not come.
     bool EndRound();
     void Hit(int x, int y, int times = 1);
