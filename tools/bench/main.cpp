@@ -1,8 +1,11 @@
-// Measures a large volley on a full board against the same volley on bare Box2D. See docs/ARCHITECTURE.md.
+// Measures the longest frames, the start against an empty window, and a large volley against bare Box2D.
+// See docs/ARCHITECTURE.md.
 #include <fmt/core.h>
 
 #include "bench/BareVolley.h"
 #include "bench/GameVolley.h"
+#include "bench/Hitches.h"
+#include "bench/StartUp.h"
 #include "data/board/Board.h"
 
 namespace {
@@ -54,7 +57,13 @@ void PrintRow(int balls, std::string_view side, const VolleyCost& cost) {
                cost.mostFlying, cost.brickHits, cost.StepSeconds() * kMicroseconds, frame);
 }
 
-void Measure() {
+void PrintStartUp() {
+    const StartUp seconds = StartUp::Measure();
+    fmt::print("First frame after {:.3f} s, and an empty window's after {:.3f} s:\n", seconds.game, seconds.emptyWindow);
+    fmt::print("start_ratio {:.2f}\n\n", seconds.game / seconds.emptyWindow);
+}
+
+void PrintVolleys() {
     GameVolley game(FullBoard());
     Comparison result;
     fmt::print("balls        steps  mean flying  most flying  brick hits  step µs  frame µs\n");
@@ -76,7 +85,9 @@ void Measure() {
 
 int main() {
     try {
-        Measure();
+        PrintHitches();
+        PrintStartUp();
+        PrintVolleys();
         return EXIT_SUCCESS;
     } catch (const PlayFailure& failure) {
         fmt::print(stderr, "Cannot measure: {}\n", failure.what());

@@ -52,14 +52,24 @@ const Word kExpect("expect", [](Play&, const Arguments& arguments) {
 
 std::map<std::string, std::string> g_remembered;
 
+const std::string& Remembered(const std::string& key) {
+    if (!g_remembered.contains(key)) throw PlayFailure(key + " has not been remembered");
+    return g_remembered[key];
+}
+
 const Word kRemember("remember", [](Play&, const Arguments& arguments) {
     g_remembered[arguments.Text(0)] = Key::ValueOf(arguments.Text(0));
 });
 
 const Word kExpectSame("expect-same", [](Play&, const Arguments& arguments) {
     const std::string& key = arguments.Text(0);
-    if (!g_remembered.contains(key)) throw PlayFailure(key + " has not been remembered");
-    if (Key::ValueOf(key) != g_remembered[key]) FailOnValue(key, g_remembered[key]);
+    if (Key::ValueOf(key) != Remembered(key)) FailOnValue(key, Remembered(key));
+});
+
+const Word kExpectWithin("expect-within", [](Play&, const Arguments& arguments) {
+    const std::string& key = arguments.Text(0);
+    const double change = Arguments(Key::ValueOf(key)).Number(0) - Arguments(Remembered(key)).Number(0);
+    if (std::abs(change) > arguments.Number(1)) throw PlayFailure(fmt::format("{} has changed by {}", key, change));
 });
 
 // A value may hold blanks and end in a number, so a last number is first tried as part of the value.

@@ -51,6 +51,10 @@ void Play::RunFrame() {
     m_adViewer.Attend();
     m_eventFrame.Raise();
     m_engine->RunFrame();
+    if (m_framesPerDrawing > 0 && ++m_framesUndrawn >= m_framesPerDrawing) {
+        m_framesUndrawn = 0;
+        OffscreenWindow().Show(m_renderer.Render());
+    }
     CheckLog();
 }
 
@@ -120,11 +124,19 @@ void Play::PressBackKey() {
 }
 
 Bitmap Play::Photograph() {
-    if (!m_window) m_window = Window::OpenOffscreen(Screen::WindowSize());
-    if (!m_window) throw PlayFailure("there is nothing to draw with");
-    Bitmap picture = m_window->Photograph(m_renderer.Render());
+    Bitmap picture = OffscreenWindow().Photograph(m_renderer.Render());
     CheckLog();
     return picture;
+}
+
+void Play::DrawEvery(double seconds) {
+    m_framesPerDrawing = std::lround(seconds / Engine::kVirtualFrame);
+}
+
+Window& Play::OffscreenWindow() {
+    if (!m_window) m_window = Window::OpenOffscreen(Screen::WindowSize());
+    if (!m_window) throw PlayFailure("there is nothing to draw with");
+    return *m_window;
 }
 
 void Play::CheckLog() const {

@@ -61,8 +61,11 @@ public:
     void PressBackKey();
 
     Bitmap Photograph();
+    /// From now on a frame is drawn, unseen, that often; 0 for never.
+    void DrawEvery(double seconds);
 
 private:
+    Window& OffscreenWindow();
     void CheckLog() const;
 
     EngineOptions m_options;
@@ -71,6 +74,8 @@ private:
     std::unique_ptr<Window> m_window;
     std::optional<Engine> m_engine;
     SceneRenderer m_renderer;
+    long m_framesPerDrawing = 0;
+    long m_framesUndrawn = 0;
     bool m_hasBooted = false;
     bool m_allowsErrors = false;
 };

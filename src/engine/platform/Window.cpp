@@ -116,6 +116,7 @@ IVec2 Window::SizeInPixels() const {
 void Window::Run(Engine& engine) {
     SceneRenderer renderer;
     Clock::time_point lastFrame = Clock::now();
+    bool hasShownFrame = false;
     while (!Application::IsQuitting()) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         if (Application::IsMinimised()) {
@@ -131,6 +132,7 @@ void Window::Run(Engine& engine) {
         const Clock::time_point now = Clock::now();
         engine.RunFrame(Duration(now - std::exchange(lastFrame, now)).count());
         Show(RenderSmoothly(renderer));
+        if (!std::exchange(hasShownFrame, true)) Log::Info("First frame shown");
         std::this_thread::sleep_until(now + Duration(FrameSeconds() * kShareOfFrameSlept));
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/Template.h"
 
@@ -24,6 +25,7 @@ bool Scenes::Load(std::string_view name) {
     DestroyTopLevel(/*includingKept=*/false);
     Atlas::Clear();
     g_currentName = name;
+    Log::Info("Scene = {}", name);
     return Instantiate(name) != nullptr;
 }
 
