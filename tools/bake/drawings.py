@@ -8,6 +8,7 @@ from pathlib import PurePosixPath
 from job import BakeError, Job, run, write_job
 
 BAKE_SCALE = 2
+LARGE_AREA = 200 * 200  # in design pixels; from here on the game would stall on reducing the picture itself
 MAX_INCLUDE_DEPTH = 8
 SVG = "http://www.w3.org/2000/svg"
 VALUE = re.compile(r"\{\{(\w+)\}\}")
@@ -32,10 +33,22 @@ def expand(text, values, root, depth=0):
     return INCLUDE.sub(include, VALUE.sub(value, text))
 
 
+def picture_job(output, svg, scale):
+    return Job(output, svg, lambda path: run("rsvg-convert", "--zoom", scale, "-o", path, stdin=svg))
+
+
+def is_large(drawing):
+    """Only whole sizes halve exactly."""
+    width, height = drawing.get("width", ""), drawing.get("height", "")
+    return width.isdigit() and height.isdigit() and int(width) * int(height) >= LARGE_AREA
+
+
 def sprite_jobs(name, drawing):
-    """The picture, and beside it the slice borders and pivot if the drawing gives any."""
+    """The picture; beside it a PNG of half the size if it is large, and the slice borders and pivot if it has any."""
     svg = ElementTree.tostring(drawing)
-    yield Job(f"{name}.png", svg, lambda path: run("rsvg-convert", "--zoom", BAKE_SCALE, "-o", path, stdin=svg))
+    yield picture_job(f"{name}.png", svg, BAKE_SCALE)
+    if is_large(drawing):
+        yield picture_job(f"{name}.half", svg, BAKE_SCALE / 2)
     facts = {
         key: [float(number) for number in drawing.get(f"data-{key}").split()]
         for key in ("slice", "pivot")

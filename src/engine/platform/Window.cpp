@@ -6,6 +6,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -43,6 +46,14 @@ bool HasDisplay() {
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
 }
 
+// Left to itself, glibc learns from the first large picture to serve the next ones from its heap, which never shrinks.
+void ReturnPicturesToSystem() {
+#ifdef __GLIBC__
+    constexpr int kSmallestMappedBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBytes);
+#endif
+}
+
 const DrawList& RenderSmoothly(SceneRenderer& renderer) {
     const Physics::BetweenSteps smooth;
     return renderer.Render();
@@ -78,6 +89,7 @@ std::unique_ptr<Window> Window::OpenOffscreen(IVec2 size) {
 }
 
 std::unique_ptr<Window> Window::Create(const std::string& title, IVec2 size, uint32_t flags) {
+    ReturnPicturesToSystem();
     std::unique_ptr<Window> window(new Window);
     // Asking for OpenGL at once saves making the window a second time for the renderer.
     for (const uint32_t graphics : {uint32_t{SDL_WINDOW_OPENGL}, 0u}) {
@@ -93,8 +105,7 @@ std::unique_ptr<Window> Window::Create(const std::string& title, IVec2 size, uin
 
 Window::~Window() {
     Device::SetHasWindow(false);
-    FreeTextures();
-    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);  // with its textures
     if (m_window) SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -32,6 +32,12 @@ public:
     Bitmap Photograph(const DrawList& list);
 
 private:
+    /// The graphics card's copy of one of the atlas's textures.
+    struct Texture {
+        SDL_Texture* handle = nullptr;
+        int serial = 0;
+    };
+
     Window() = default;
 
     static std::unique_ptr<Window> Create(const std::string& title, IVec2 size, uint32_t flags);
@@ -42,10 +48,8 @@ private:
 
     void Draw(const DrawList& list);
     void UpdateTextures();
-    void FreeTextures();
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
-    std::vector<SDL_Texture*> m_textures;
-    int m_atlasGeneration = 0;
+    std::vector<Texture> m_textures;
 };

@@ -23,6 +23,13 @@ void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
     SDL_SetRenderDrawColor(renderer, pixel.r, pixel.g, pixel.b, SDL_ALPHA_OPAQUE);
 }
 
+SDL_Texture* NewTexture(SDL_Renderer* renderer, IVec2 size) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+    if (!texture) Log::Error("Cannot make a texture: {}", SDL_GetError());
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
 }  // namespace
 
 void Window::Show(const DrawList& list) {
@@ -49,7 +56,7 @@ void Window::Draw(const DrawList& list) {
 
     for (const DrawList::Batch& batch : list.batches) {
         const SDL_Rect clip = ToPixels(batch.clip);
-        SDL_Texture* texture = m_textures[batch.texture];
+        SDL_Texture* texture = m_textures[batch.texture].handle;
         if (SDL_RectEmpty(&clip) || !texture) continue;
         SDL_RenderSetClipRect(m_renderer, &clip);
         SDL_SetTextureBlendMode(texture, batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
@@ -65,24 +72,18 @@ void Window::Draw(const DrawList& list) {
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
+// What has gone is freed before anything is made, and each upload as soon as it is done, to keep the peak low.
 void Window::UpdateTextures() {
-    if (std::exchange(m_atlasGeneration, Atlas::Generation()) != Atlas::Generation()) FreeTextures();
-    m_textures.resize(Atlas::TextureCount());
-    for (const Atlas::Upload& upload : Atlas::TakeUploads()) {
-        SDL_Texture*& texture = m_textures[upload.texture];
-        if (!texture) {
-            texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                        upload.textureSize.x, upload.textureSize.y);
-            if (!texture) Log::Error("Cannot make a texture: {}", SDL_GetError());
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        }
-        const SDL_Rect place{upload.corner.x, upload.corner.y, upload.pixels.Size().x, upload.pixels.Size().y};
-        SDL_UpdateTexture(texture, &place, &upload.pixels.At(0, 0), place.w * sizeof(Pixel));
+    for (int i = 0; i < std::ssize(m_textures); ++i) {
+        if (m_textures[i].serial == Atlas::SerialOf(i)) continue;
+        if (SDL_Texture* gone = std::exchange(m_textures[i], {}).handle) SDL_DestroyTexture(gone);
     }
-}
-
-void Window::FreeTextures() {
-    for (SDL_Texture* texture : std::exchange(m_textures, {})) {
-        if (texture) SDL_DestroyTexture(texture);
+    for (Atlas::Upload& upload : Atlas::TakeUploads()) {
+        if (upload.texture >= std::ssize(m_textures)) m_textures.resize(upload.texture + 1);
+        Texture& texture = m_textures[upload.texture];
+        if (!texture.handle) texture = {NewTexture(m_renderer, upload.textureSize), Atlas::SerialOf(upload.texture)};
+        const Bitmap pixels = std::move(upload.pixels);
+        const SDL_Rect place{upload.corner.x, upload.corner.y, pixels.Size().x, pixels.Size().y};
+        SDL_UpdateTexture(texture.handle, &place, &pixels.At(0, 0), place.w * sizeof(Pixel));
     }
 }

@@ -9,10 +9,9 @@ struct AtlasRegion {
     int texture = 0;
     /// `min` is the picture's top left.
     Rect uv;
-    int generation = 0;
+    /// The texture's when the picture was added; 0 before that.
+    int serial = 0;
 
-    /// False before the picture is added, and again once the atlas has been cleared.
-    bool IsValid() const;
     /// The texture coordinates at `fraction` of the picture, from its lower left.
     Vec2 At(Vec2 fraction) const { return uv.At({fraction.x, 1 - fraction.y}); }
 };
@@ -28,17 +27,20 @@ struct Upload {
     Bitmap pixels;
 };
 
-/// Whether a picture of this size gets a texture to itself.
-bool IsLarge(IVec2 size);
-AtlasRegion Add(const Bitmap& picture);
+/// A large picture gets a texture to itself, and the others share pages.
+AtlasRegion Add(Bitmap picture);
+/// Notes that this frame draws the picture. False when it is not there, or no longer, and has to be added.
+bool Keep(const AtlasRegion& region);
 
 /// Forgets every picture; those still in use come back when they are next drawn.
 void Clear();
-/// Clears the atlas if it has grown over its budget. Call it between frames.
-void Trim();
+/// Drops the pages when what is in use has become strewn over too many.
+void BeginFrame();
+/// While the atlas is over its budget, drops the texture that has gone undrawn the longest; never one of this frame's.
+void EndFrame();
 
-/// Counts the clearings.
-int Generation();
+/// Tells apart the textures that have had this number, one after another; 0 while there is none.
+int SerialOf(int texture);
 int TextureCount();
 std::vector<Upload> TakeUploads();
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "engine/core/Log.h"
 
@@ -14,19 +15,27 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr uint32_t kLargestSide = 16384;
 
+// Each colour counts by its opacity. Mostly all four are alike in that, which spares the divisions.
+Pixel Mean(Pixel p, Pixel q, Pixel r, Pixel s) {
+    const int opacity = p.a + q.a + r.a + s.a;
+    const bool isEven = p.a == q.a && p.a == r.a && p.a == s.a;
+    const auto mean = [&](uint8_t Pixel::*of) -> uint8_t {
+        if (isEven) return (p.*of + q.*of + r.*of + s.*of) / 4;
+        return (p.*of * p.a + q.*of * q.a + r.*of * r.a + s.*of * s.a) / opacity;
+    };
+    return {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), static_cast<uint8_t>(opacity / 4)};
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::LoadPng(const std::string& file) {
-    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) return std::nullopt;
-    Bitmap bitmap({surface->w, surface->h});
-    const auto* row = static_cast<const char*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
-        std::memcpy(&bitmap.At(0, y), row, surface->w * sizeof(Pixel));
-    }
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> closer(&image, png_image_free);
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return std::nullopt;
+    if (std::max(image.width, image.height) > kLargestSide) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(IVec2(image.width, image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.m_pixels.data(), 0, nullptr)) return std::nullopt;
     return bitmap;
 }
 
@@ -56,16 +65,13 @@ bool Bitmap::SavePng(const std::string& file) const {
 Bitmap Bitmap::Halved() const {
     Bitmap half((m_size + 1) / 2);
     for (int y = 0; y < half.m_size.y; ++y) {
+        const Pixel* upper = ClampedRow(2 * y);
+        const Pixel* lower = ClampedRow(2 * y + 1);
+        Pixel* row = &half.At(0, y);
         for (int x = 0; x < half.m_size.x; ++x) {
-            int r = 0, g = 0, b = 0, a = 0;
-            for (int corner = 0; corner < 4; ++corner) {
-                const Pixel& p = Clamped(2 * x + corner % 2, 2 * y + corner / 2);
-                r += p.r * p.a;
-                g += p.g * p.a;
-                b += p.b * p.a;
-                a += p.a;
-            }
-            if (a > 0) half.At(x, y) = {uint8_t(r / a), uint8_t(g / a), uint8_t(b / a), uint8_t(a / 4)};
+            const int left = 2 * x;
+            const int right = std::min(left + 1, m_size.x - 1);
+            row[x] = Mean(upper[left], upper[right], lower[left], lower[right]);
         }
     }
     return half;
@@ -74,20 +80,27 @@ Bitmap Bitmap::Halved() const {
 Bitmap Bitmap::WithBorder() const {
     Bitmap framed(m_size + 2);
     for (int y = 0; y < framed.m_size.y; ++y) {
-        for (int x = 0; x < framed.m_size.x; ++x) framed.At(x, y) = Clamped(x - 1, y - 1);
+        const Pixel* row = ClampedRow(y - 1);
+        framed.At(0, y) = row[0];
+        std::copy_n(row, m_size.x, &framed.At(1, y));
+        framed.At(m_size.x + 1, y) = row[m_size.x - 1];
     }
     return framed;
 }
 
 void Bitmap::BleedColors() {
+    const int last = m_size.x - 1;
     for (int y = 0; y < m_size.y; ++y) {
-        for (int x = 0; x < m_size.x; ++x) {
-            if (At(x, y).a != 0) continue;
-            Pixel strongest;
-            for (const Pixel& p : {Clamped(x - 1, y), Clamped(x + 1, y), Clamped(x, y - 1), Clamped(x, y + 1)}) {
-                if (p.a > strongest.a) strongest = p;
-            }
-            At(x, y) = {strongest.r, strongest.g, strongest.b, 0};
+        const Pixel* above = ClampedRow(y - 1);
+        const Pixel* below = ClampedRow(y + 1);
+        Pixel* row = &At(0, y);
+        for (int x = 0; x <= last; ++x) {
+            if (row[x].a != 0) continue;
+            const Pixel& left = row[std::max(x - 1, 0)];
+            const Pixel& right = row[std::min(x + 1, last)];
+            if ((left.a | right.a | above[x].a | below[x].a) == 0) continue;
+            const Pixel strongest = std::ranges::max({left, right, above[x], below[x]}, {}, &Pixel::a);
+            row[x] = {strongest.r, strongest.g, strongest.b, 0};
         }
     }
 }

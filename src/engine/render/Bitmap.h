@@ -45,9 +45,7 @@ public:
     void BleedColors();
 
 private:
-    const Pixel& Clamped(int x, int y) const {
-        return At(std::clamp(x, 0, m_size.x - 1), std::clamp(y, 0, m_size.y - 1));
-    }
+    const Pixel* ClampedRow(int y) const { return &At(0, std::clamp(y, 0, m_size.y - 1)); }
 
     IVec2 m_size{0};
     std::vector<Pixel> m_pixels;

@@ -25,18 +25,23 @@ const AtlasRegion& Painter::RegionFor(const Sprite& sprite, const Rect& rect) co
     return sprite.Region(m_zoom * std::max(std::abs(stretch.x), std::abs(stretch.y)));
 }
 
+// Asked before a sprite's region is, so that what lies outside the view is not even read.
+bool Painter::IsHidden(const Affine& toWindow, const Rect& rect) const {
+    return toWindow.Bounds(rect).Intersection(context.clip).IsEmpty();
+}
+
 void Painter::Draw(const Sprite& sprite, const Rect& rect, const Color& tint) {
-    DrawQuad(RegionFor(sprite, rect), rect, kWhole, tint);
+    if (!IsHidden(m_toWindow, rect)) DrawQuad(RegionFor(sprite, rect), rect, kWhole, tint);
 }
 
 void Painter::Draw(const Sprite& sprite, const Affine& placement, const Color& tint) {
     const Affine toWindow = m_toWindow * placement;
     const Rect rect{-sprite.Pivot() * sprite.Size(), (1.f - sprite.Pivot()) * sprite.Size()};
-    AddQuad(sprite.Region(LongerAxis(toWindow)), toWindow, rect, kWhole, tint);
+    if (!IsHidden(toWindow, rect)) AddQuad(sprite.Region(LongerAxis(toWindow)), toWindow, rect, kWhole, tint);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, float pixelSize) {
-    if (rect.IsEmpty()) return;
+    if (rect.IsEmpty() || IsHidden(m_toWindow, rect)) return;
     const Rect& borders = sprite.Borders();
     // Borders that do not fit shrink, both ways alike, so that round corners stay round.
     const Vec2 needed = (borders.min + borders.max) * pixelSize;
@@ -77,7 +82,7 @@ void Painter::DrawQuad(const AtlasRegion& region, const Rect& rect, const Rect& 
 
 void Painter::AddQuad(const AtlasRegion& region, const Affine& toWindow, const Rect& rect, const Rect& part,
                       const Color& tint) {
-    if (toWindow.Bounds(rect).Intersection(context.clip).IsEmpty()) return;
+    if (IsHidden(toWindow, rect)) return;
     const Pixel color = Pixel::From(m_color * tint);
     const Vec2 origin = toWindow.Point(rect.min);
     const Vec2 across = toWindow.xAxis * rect.Size().x;

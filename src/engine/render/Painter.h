@@ -52,6 +52,7 @@ public:
     const AtlasRegion& RegionFor(const Sprite& sprite, const Rect& rect) const;
 
 private:
+    bool IsHidden(const Affine& toWindow, const Rect& rect) const;
     void AddQuad(const AtlasRegion& region, const Affine& toWindow, const Rect& rect, const Rect& part,
                  const Color& tint);
     /// Makes a fan of the last `cornerCount` vertices.

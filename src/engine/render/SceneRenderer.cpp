@@ -18,7 +18,7 @@ Affine ViewThrough(WorldToScreen toScreen) {
 }  // namespace
 
 const DrawList& SceneRenderer::Render() {
-    Atlas::Trim();
+    Atlas::BeginFrame();
     CollectAndSort();
 
     const Camera* camera = Camera::Main();
@@ -36,6 +36,7 @@ const DrawList& SceneRenderer::Render() {
         painter.context.view = item.drawable->GetNode().IsOnCanvas() ? canvasView : worldView;
         item.drawable->Paint(painter);
     }
+    Atlas::EndFrame();
     return m_list;
 }
 

@@ -12,6 +12,7 @@ constexpr float kBakeScale = 2;
 // Texels to a window pixel beyond which the next reduction is used. Large pictures trade a little sharpness for memory.
 constexpr float kMostTexels = 2.3f;
 constexpr float kMostTexelsWhenLarge = 1.7f;
+constexpr int kLargeArea = 640 * 640;
 
 }  // namespace
 
@@ -32,8 +33,13 @@ std::unique_ptr<Sprite> Sprite::Load(std::string_view path) {
     auto sprite = std::make_unique<Sprite>();
     sprite->m_path = path;
     sprite->m_file = *file;
+    // Only from the same folder: a picture that is replaced from outside must not meet the shipped one's half.
+    if (const auto half = Resources::Find(path, ".half");
+        half && half->starts_with(file->substr(0, file->rfind('.')))) {
+        sprite->m_halfFile = *half;
+    }
     sprite->m_size = Vec2(*pixels) / kBakeScale;
-    sprite->m_isLarge = Atlas::IsLarge(*pixels);
+    sprite->m_isLarge = pixels->x * pixels->y > kLargeArea;
     if (const auto facts = Resources::Find(path, ".sprite")) {
         try {
             sprite->ReadFacts(Json::parse(Files::Read(*facts).value_or("")));
@@ -58,15 +64,20 @@ const AtlasRegion& Sprite::Region(float zoom) const {
     for (float texels = kBakeScale; texels > most * zoom && level < kLevelCount - 1; texels /= 2) ++level;
 
     AtlasRegion& region = m_levels[level];
-    if (region.IsValid()) return region;
-    std::optional<Bitmap> picture = Bitmap::LoadPng(m_file);
+    if (!Atlas::Keep(region)) region = Atlas::Add(ReadPicture(level));
+    return region;
+}
+
+Bitmap Sprite::ReadPicture(int level) const {
+    const bool startsHalved = level > 0 && !m_halfFile.empty();
+    std::optional<Bitmap> picture = Bitmap::LoadPng(startsHalved ? m_halfFile : m_file);
     if (!picture) {
         Log::Error("{}: the picture is damaged", m_path);
         picture.emplace(IVec2(1));
     }
-    for (int i = 0; i < level; ++i) picture = picture->Halved();
+    for (int i = startsHalved ? 1 : 0; i < level; ++i) picture = picture->Halved();
     picture->BleedColors();
-    return region = Atlas::Add(*picture);
+    return std::move(*picture);
 }
 
 void ReadValue(const Json& json, const Sprite*& sprite) {

@@ -31,9 +31,12 @@ private:
 
     static std::unique_ptr<Sprite> Load(std::string_view path);
     void ReadFacts(const Json& facts);
+    Bitmap ReadPicture(int level) const;
 
     std::string m_path;
     std::string m_file;
+    /// A large picture is baked at half size too, which reads four times as fast. Empty for the others.
+    std::string m_halfFile;
     Vec2 m_size{0};
     Vec2 m_pivot{0.5f};
     Rect m_borders;

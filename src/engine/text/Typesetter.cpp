@@ -131,7 +131,7 @@ Typesetter::GlyphPicture DrawGlyph(uint32_t id, int emPixels, float outline) {
     TraceGlyph(ruler.get(), id, emPixels);
     double left, top, right, bottom;
     cairo_path_extents(ruler.get(), &left, &top, &right, &bottom);
-    if (right <= left) return {{.generation = Atlas::Generation()}};
+    if (right <= left) return {};
 
     const double margin = outline * emPixels + 1;
     const IVec2 corner(std::floor(left - margin), std::floor(top - margin));
@@ -152,7 +152,7 @@ Typesetter::GlyphPicture DrawGlyph(uint32_t id, int emPixels, float outline) {
         for (int x = 0; x < size.x; ++x) picture.At(x, y) = {255, 255, 255, row[x]};
     }
     const Vec2 lowerLeft(corner.x, -corner.y - size.y);
-    return {Atlas::Add(picture), {lowerLeft / float(emPixels), (lowerLeft + Vec2(size)) / float(emPixels)}};
+    return {Atlas::Add(std::move(picture)), {lowerLeft / float(emPixels), (lowerLeft + Vec2(size)) / float(emPixels)}};
 }
 
 }  // namespace
@@ -174,7 +174,9 @@ const Typesetter::GlyphPicture& Typesetter::Picture(uint32_t glyph, float emPixe
     const auto outlinePercent = static_cast<uint8_t>(Clamp01(outline) * 100 + 0.5f);
 
     static std::unordered_map<uint64_t, GlyphPicture> pictures;
-    GlyphPicture& picture = pictures[uint64_t{glyph} << 16 | drawnPixels << 8 | outlinePercent];
-    if (!picture.region.IsValid()) picture = DrawGlyph(glyph, drawnPixels, outlinePercent / 100.f);
+    const auto [place, isNew] = pictures.try_emplace(uint64_t{glyph} << 16 | drawnPixels << 8 | outlinePercent);
+    GlyphPicture& picture = place->second;
+    const bool isReady = !isNew && (picture.rect.IsEmpty() || Atlas::Keep(picture.region));
+    if (!isReady) picture = DrawGlyph(glyph, drawnPixels, outlinePercent / 100.f);
     return picture;
 }
