@@ -7,6 +7,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -62,6 +65,17 @@ int TakeChannel(const AudioSource& source) {
     return channel;
 }
 
+[[maybe_unused]] void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Where there is no sound card, ALSA prints a page of its own about it. SDL has linked it in, if it uses it at all.
+void HushAlsa() {
+#ifdef __linux__
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(IgnoreAlsaError);
+#endif
+}
+
 void PauseTune(bool isPaused) {
     isPaused ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
@@ -70,6 +84,7 @@ void PauseTune(bool isPaused) {
 
 bool Audio::Open() {
     if (g_device) return true;
+    HushAlsa();
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
         Log::Warning("No sound device, so the game is silent: {}", Mix_GetError());
         return false;
