@@ -1,12 +1,12 @@
 #include "engine/scene/Template.h"
 #include "fuzz/FuzzTarget.h"
 #include "rescue/GameEventMapManager.h"
-#include "stage/board/BoardFixture.h"
+#include "stage/board/BoardAloneTest.h"
 
 namespace {
 
 /// Builds the board and the rescue room of a level whose map is the input, and plays a few rounds of hits on it.
-class LevelMapTarget : public FuzzTargetIn<BoardTest> {
+class LevelMapTarget : public FuzzTargetIn<BoardAloneTest> {
     static constexpr int kLevel = 2;
     static constexpr int kRounds = 2;
 

@@ -1,13 +1,13 @@
 #include "data/enums/ItemEnums.h"
 #include "data/views/SpyData.h"
 #include "engine/scene/Singleton.h"
+#include "services/ServicesTest.h"
 #include "services/ads/ImpressionData.h"
 #include "services/analytics/AnalyticsJournal.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/analytics/MobileAnalyticsManager.h"
 #include "services/analytics/MobileAnalyticsStarter.h"
-#include "services/support/ServicesTest.h"
 
 namespace {
 

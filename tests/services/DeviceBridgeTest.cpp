@@ -2,10 +2,10 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Singleton.h"
+#include "services/ServicesTest.h"
 #include "services/native/AndroidNative.h"
 #include "services/native/NativeManager.h"
 #include "services/share/ShareManager.h"
-#include "services/support/ServicesTest.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/Calendar.h"
 #include "engine/core/Files.h"
+#include "services/ServicesTest.h"
 #include "services/ads/AdManager.h"
 #include "services/gameservice/GameServiceManager.h"
 #include "services/gameservice/LocalGamePlatform.h"
-#include "services/support/ServicesTest.h"
 
 using Fault = LocalGamePlatform::Fault;
 

@@ -2,9 +2,9 @@
 #include "data/controllers/DailyFreeController.h"
 #include "data/controllers/ParadeController.h"
 #include "data/controllers/PlaceController.h"
+#include "services/ServicesTest.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/gameservice/GameServiceManager.h"
-#include "services/support/ServicesTest.h"
 
 using namespace Controller;
 

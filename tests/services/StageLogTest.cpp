@@ -9,9 +9,9 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "services/LoopbackServer.h"
+#include "services/ServicesTest.h"
 #include "services/stagelog/qxStageLogMng.h"
-#include "services/support/LoopbackServer.h"
-#include "services/support/ServicesTest.h"
 
 using namespace BrisvaneDefineKey;
 using Manner = LoopbackServer::Manner;

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "data/save/SaveFixture.h"
+#include "data/save/RecordsTest.h"
 #include "engine/core/Random.h"
 #include "util/Serialization.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 using Util::Serialization::Dictionary;
 
-class CloudPayloadTest : public SaveFixture {
+class CloudPayloadTest : public RecordsTest {
 protected:
     /// Written by another program than ours.
     const std::string m_foreign = ReadFixture("cloud-payload.bin");

@@ -1,11 +1,11 @@
-#include "data/save/SaveFixture.h"
+#include "data/save/RecordsTest.h"
 #include "data/save/SaveLoad.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Files.h"
 
 namespace {
 
-using SaveTest = SaveFixture;
+using SaveTest = RecordsTest;
 
 TEST_F(SaveTest, RecordsAreStoredUnderTheirKeysAndSurviveARestart) {
     Save::Achievement::GetSaveAchievement(1).achievementCount = 4;

@@ -1,11 +1,11 @@
 #include "stage/balls/BallDirectionLine.h"
-#include "stage/flow/FlowFixture.h"
+#include "stage/flow/FlowTest.h"
 
 namespace {
 
 using Kind = Input::Touch::Kind;
 
-class Aim : public FlowFixture {
+class Aim : public FlowTest {
 protected:
     Node& Guide() const { return NodeOf(Balls(), "m_ballLine"); }
 

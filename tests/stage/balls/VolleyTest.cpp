@@ -2,11 +2,11 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
-#include "stage/flow/FlowFixture.h"
+#include "stage/flow/FlowTest.h"
 
 namespace {
 
-class Volley : public FlowFixture {
+class Volley : public FlowTest {
 protected:
     Vec2 FirstVelocity() const { return Balls().FlyingBalls().front()->GetNode().Get<Rigidbody>()->Velocity(); }
 

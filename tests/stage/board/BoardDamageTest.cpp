@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <set>
 
-#include "stage/board/BoardFixture.h"
+#include "stage/board/BoardAloneTest.h"
 #include "stage/bricks/GameGuardBrick.h"
 
 namespace {
 
-using BoardDamage = BoardTest;
+using BoardDamage = BoardAloneTest;
 using Event = BRICK_EVENT_TYPE;
 using Shape = BRICK_SHAPE;
 

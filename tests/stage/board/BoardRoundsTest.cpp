@@ -1,10 +1,10 @@
-#include "stage/board/BoardFixture.h"
+#include "stage/board/BoardAloneTest.h"
 #include "stage/buffs/GameBuffItem.h"
 
 namespace {
 
 using enum BUFF_TYPE;
-using BoardRounds = BoardTest;
+using BoardRounds = BoardAloneTest;
 using Event = BRICK_EVENT_TYPE;
 using Shape = BRICK_SHAPE;
 

@@ -1,11 +1,11 @@
-#include "stage/board/BoardFixture.h"
+#include "stage/board/BoardAloneTest.h"
 #include "stage/effects/GameEffectManager.h"
 
 namespace {
 
 using Event = BRICK_EVENT_TYPE;
 
-class BoardUndo : public BoardTest {
+class BoardUndo : public BoardAloneTest {
 protected:
     // Undoes the volley, and looks again once anything still under way would have ended.
     void ExpectUndoGives(const std::string& board) {

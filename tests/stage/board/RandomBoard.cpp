@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "data/board/Board.h"
+
 namespace {
 
 constexpr int kLowestRow = 3;

@@ -1,7 +1,10 @@
 // Plays thousands of seeded volleys in the real stage, on boards that hold everything at once.
 
+#include "data/board/BrickKinds.h"
 #include "data/views/BallData.h"
 #include "stage/board/BallWatch.h"
+#include "stage/board/BoardAudit.h"
+#include "stage/board/BoardTiles.h"
 #include "stage/board/RandomBoard.h"
 #include "stage/effects/GameEffectManager.h"
 #include "support/StageTest.h"

@@ -1,6 +1,9 @@
 // What one real ball, shot straight up the middle column, sets off in the real stage.
 
-#include "stage/board/BoardFixture.h"
+#include "data/board/BrickKinds.h"
+#include "stage/board/BoardAudit.h"
+#include "stage/board/BoardTiles.h"
+#include "stage/board/TestMap.h"
 #include "support/StageTest.h"
 
 namespace {

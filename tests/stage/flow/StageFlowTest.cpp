@@ -1,9 +1,9 @@
 #include "data/views/LevelData.h"
-#include "stage/flow/FlowFixture.h"
+#include "stage/flow/FlowTest.h"
 
 namespace {
 
-class StageFlow : public FlowFixture {
+class StageFlow : public FlowTest {
 protected:
     static LOCK_STATE SavedState() { return Data::Level::GetLevelData(kPlainLevel)->saveData->state; }
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "screens/levels/UIPopupResult.h"
 #include "services/ads/house/HouseAdService.h"
-#include "stage/flow/FlowFixture.h"
+#include "stage/flow/FlowTest.h"
 #include "stage/hud/UIIngameBottom.h"
 #include "stage/hud/UIIngameTop.h"
 #include "stage/hud/UIItemShopItem.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-class HudTest : public FlowFixture {
+class HudTest : public FlowTest {
 protected:
     static UIIngameTop& Top() { return *Scenes::Find<UIIngameTop>(); }
     static UIIngameBottom& Bottom() { return *Scenes::Find<UIIngameBottom>(); }

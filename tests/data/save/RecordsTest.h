@@ -9,9 +9,9 @@
 #include "support/EngineTest.h"
 
 /// A test with the tables and the saved records loaded, but no views over them.
-class SaveFixture : public EngineTest {
+class RecordsTest : public EngineTest {
 protected:
-    SaveFixture() {
+    RecordsTest() {
         EXPECT_TRUE(Table::LoadData());
         Save::LoadData();
     }

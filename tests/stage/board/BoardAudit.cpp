@@ -1,53 +1,17 @@
-#include "stage/board/BoardFixture.h"
+#include "stage/board/BoardAudit.h"
 
 #include <algorithm>
 #include <set>
 
 #include <fmt/core.h>
 
-#include "engine/scene/Template.h"
+#include "data/board/BrickKinds.h"
+#include "engine/scene/Node.h"
+#include "stage/board/BoardTiles.h"
 #include "stage/bricks/GameBrickItem.h"
 #include "stage/buffs/GameBuffItem.h"
-#include "stage/effects/GameEffectManager.h"
 
 namespace Ingame = Data::Ingame;
-
-TestMap::TestMap(int columns, int rows) {
-    w = columns;
-    h = rows;
-}
-
-TestMap& TestMap::Brick(int x, int y, int hp, BRICK_EVENT_TYPE event) {
-    br.push_back({.x = x, .y = y, .hp = hp, .w = 1, .h = 1, .e = event});
-    return *this;
-}
-
-TestMap& TestMap::Shape(int x, int y, int hp, BRICK_SHAPE shape, IVec2 cells) {
-    br.push_back({.x = x, .y = y, .hp = hp, .w = cells.x, .h = cells.y, .t = shape, .e = BRICK_EVENT_TYPE::NONE});
-    return *this;
-}
-
-TestMap& TestMap::Buff(int x, int y, BUFF_TYPE type) {
-    bu.push_back({x, y, type});
-    return *this;
-}
-
-TestMap& TestMap::Fill(int hp) {
-    for (int x = 0; x < w; ++x) {
-        for (int y = 0; y < Board::RowsFor(w); ++y) {
-            const auto isHere = [&](const auto& entry) { return entry.x == x && entry.y == y; };
-            if (std::ranges::none_of(br, isHere) && std::ranges::none_of(bu, isHere)) Brick(x, y, hp);
-        }
-    }
-    return *this;
-}
-
-void TestMap::Prepare() const {
-    Ingame::mapX = w;
-    Ingame::mapY = Board::RowsFor(w);
-    Ingame::eventMapInfo = em;
-    Controller::Ingame::SetBlockData(*this);
-}
 
 namespace {
 
@@ -135,57 +99,4 @@ std::string DescribeBoard() {
         text += '\n';
     }
     return text;
-}
-
-void BoardTest::Play(const TestMap& map) {
-    Destroy(m_stage);
-    Ingame::Reset();
-    map.Prepare();
-    DropIn();
-}
-
-void BoardTest::DropIn() {
-    WriteResource("BoardAlone.json", R"({ "use": "GameBrickManager", "children": [
-        { "use": "GameEffectManager", "as": "m_effectManager" } ] })");
-    m_broken = m_forced = 0;
-    m_touched.clear();
-
-    m_board = Instantiate<GameBrickManager>("BoardAlone");
-    if (!m_board) throw std::runtime_error("The board cannot be built");
-    m_stage = &m_board->GetNode();
-    m_effects = m_stage->GetAll<GameEffectManager>().front();
-    m_effects->Init();
-    m_board->Init(
-        [this](BaseBrickData&, bool isForce) {
-            ++m_broken;
-            m_forced += isForce;
-        },
-        [this](GameBuffData& buff) {
-            buff.isCollision = true;
-            m_touched.push_back(buff.type);
-        });
-    const RoutineHandle dropIn = m_board->Start(m_board->SetFirstBrick());
-    ASSERT_TRUE(RunUntil([&] { return !dropIn; }));
-    m_board->ShotBall();
-}
-
-bool BoardTest::EndRound() {
-    Controller::Ingame::ChangeState(GAME_STATE::NEXT_ROUND);
-    m_board->SetNextRound();
-    return RunUntil([] { return Ingame::m_state == GAME_STATE::CHECK; }) && BoardAgrees(*m_stage);
-}
-
-void BoardTest::Hit(int x, int y, int times) {
-    const std::shared_ptr<BaseBrickData> brick = BoardTiles::BrickAt(x, y);
-    ASSERT_TRUE(brick) << "no brick in (" << x << ", " << y << ")";
-    for (int i = 0; i < times; ++i) m_board->OnCollisionBrick(*brick);
-}
-
-int BoardTest::Hp(int x, int y) {
-    const std::shared_ptr<BaseBrickData> brick = BoardTiles::BrickAt(x, y);
-    return brick ? brick->hp : 0;
-}
-
-std::shared_ptr<GameBuffData> BoardTest::BuffAt(int x, int y) {
-    return Ingame::m_arrayTiles.Get<GameBuffData>(x, y);
 }

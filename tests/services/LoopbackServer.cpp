@@ -1,4 +1,4 @@
-#include "services/support/LoopbackServer.h"
+#include "services/LoopbackServer.h"
 
 #include <future>
 #include <mutex>

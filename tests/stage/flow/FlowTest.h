@@ -1,12 +1,14 @@
 #pragma once
 
+#include "data/board/BrickKinds.h"
 #include "data/views/ItemData.h"
 #include "stage/balls/GameBallItem.h"
-#include "stage/board/BoardFixture.h"
+#include "stage/board/BoardTiles.h"
+#include "stage/board/TestMap.h"
 #include "support/StageTest.h"
 
 /// A stage on a board of 11 columns, whose launcher starts below column 5. It keeps a list of the states that are set.
-class FlowFixture : public StageTest {
+class FlowTest : public StageTest {
 protected:
     using enum GAME_STATE;
     using BrickEvent = BRICK_EVENT_TYPE;

@@ -1,4 +1,4 @@
-#include "services/support/ServicesTest.h"
+#include "services/ServicesTest.h"
 
 #include <cstdio>
 #include <sstream>
