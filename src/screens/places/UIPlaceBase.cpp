@@ -4,7 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
-#include "shell/scenes/fitting/UIBackground.h"
+#include "shell/fitting/UIBackground.h"
 #include "util/Tween.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "shell/scenes/fitting/ScreenFitter.h"
+#include "shell/fitting/ScreenFitter.h"
 
 /// Moves a decoration that a tall or a wide screen would cut off, or hide behind the lobby's controls.
 class UIDecorationShift : public ScreenFitter {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/scenes/fitting/ScreenFitter.h"
+#include "shell/fitting/ScreenFitter.h"
 
 /// Makes a drag begin after the same distance under the finger, however dense the screen is.
 class EventSystemDragModifier : public ScreenFitter {

@@ -1,4 +1,4 @@
-#include "shell/scenes/fitting/UIBackground.h"
+#include "shell/fitting/UIBackground.h"
 
 #include "engine/platform/Screen.h"
 #include "engine/scene/Fields.h"

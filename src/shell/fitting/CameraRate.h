@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/scenes/fitting/ScreenFitter.h"
+#include "shell/fitting/ScreenFitter.h"
 
 /// Keeps the whole design frame in view of its node's camera.
 class CameraRate : public ScreenFitter {

@@ -1,4 +1,4 @@
-#include "shell/scenes/fitting/CameraRate.h"
+#include "shell/fitting/CameraRate.h"
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"

@@ -1,4 +1,4 @@
-#include "shell/scenes/fitting/EventSystemDragModifier.h"
+#include "shell/fitting/EventSystemDragModifier.h"
 
 #include "engine/platform/Screen.h"
 #include "engine/scene/Fields.h"

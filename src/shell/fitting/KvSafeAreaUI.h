@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/scenes/fitting/ScreenFitter.h"
+#include "shell/fitting/ScreenFitter.h"
 
 /// Keeps a rectangle that fills the screen clear of a notch and a home bar.
 class KvSafeAreaUI : public ScreenFitter {

@@ -1,4 +1,4 @@
-#include "shell/scenes/fitting/ScreenFitter.h"
+#include "shell/fitting/ScreenFitter.h"
 
 #include "engine/platform/Screen.h"
 #include "engine/scene/Fields.h"

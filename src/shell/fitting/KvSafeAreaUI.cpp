@@ -1,8 +1,8 @@
-#include "shell/scenes/fitting/KvSafeAreaUI.h"
+#include "shell/fitting/KvSafeAreaUI.h"
 
 #include "engine/platform/Screen.h"
 #include "engine/scene/Fields.h"
-#include "shell/scenes/fitting/ScreenSafeArea.h"
+#include "shell/fitting/ScreenSafeArea.h"
 
 REGISTER_COMPONENT(KvSafeAreaUI);
 

@@ -1,4 +1,4 @@
-#include "shell/scenes/fitting/UIDecorationShift.h"
+#include "shell/fitting/UIDecorationShift.h"
 
 #include "engine/scene/Fields.h"
 

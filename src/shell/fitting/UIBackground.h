@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/scenes/fitting/ScreenFitter.h"
+#include "shell/fitting/ScreenFitter.h"
 
 /// Grows a rectangle of the design frame's shape until it covers the screen.
 class UIBackground : public ScreenFitter {
