@@ -92,7 +92,9 @@ void UIIngameTop::ChangeScore() {
     const int score = Data::Ingame::score;
     LightStars(StarsOf(score));
     m_rectGaugeValue->SetWidth(GaugeWidth(score));
-    if (m_prevScore == score) return;
+    // The token score is gone in a frame, and counting it would make the figures flicker.
+    const bool isToken = score > 0 && Data::Ingame::m_state == GAME_STATE::FIRST;
+    if (isToken || m_prevScore == score) return;
     StopScoreEffect();
     m_coroutineScore = Start(ScoreEffect());
 }
