@@ -14,7 +14,8 @@ void Require(bool holds, const Json& json, std::string_view expected) {
 
 template <class Number>
 bool FitsIn(const Json& number) {
-    return std::abs(number.get<double>()) <= std::numeric_limits<Number>::max();
+    const double value = number.get<double>();
+    return value >= std::numeric_limits<Number>::lowest() && value <= std::numeric_limits<Number>::max();
 }
 
 }  // namespace
