@@ -59,7 +59,8 @@ void PrintRow(int balls, std::string_view side, const VolleyCost& cost) {
 
 void PrintStartUp() {
     const StartUp seconds = StartUp::Measure();
-    fmt::print("First frame after {:.3f} s, and an empty window's after {:.3f} s:\n", seconds.game, seconds.emptyWindow);
+    fmt::print("First frame after {:.3f} s, and an empty window's after {:.3f} s:\n", seconds.game,
+               seconds.emptyWindow);
     fmt::print("start_ratio {:.2f}\n\n", seconds.game / seconds.emptyWindow);
 }
 

@@ -24,7 +24,8 @@ void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
 }
 
 SDL_Texture* NewTexture(SDL_Renderer* renderer, IVec2 size) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
     if (!texture) Log::Error("Cannot make a texture: {}", SDL_GetError());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;

@@ -23,8 +23,8 @@ constexpr float kLeastDensity = 0.6f;
 
 /// What may be worked into a tower: nothing that reaches sideways, where it would break event bricks by accident.
 const std::set<std::string> kHarmlessTopics{
-    "ADD_BALL_1",   "ADD_BALL_2", "ADD_BALL_3",     "SPLASH_ENERGY", "LASER_UPDOWN", "diamond", "gems", "big",
-    "bomb_up_down", "missile",    "open_and_close", "transparency",  "lightning",    "gift"};
+    "ADD_BALL_1", "ADD_BALL_2",   "ADD_BALL_3", "SPLASH_ENERGY",  "LASER_UPDOWN", "diamond",   "gems",
+    "big",        "bomb_up_down", "missile",    "open_and_close", "transparency", "lightning", "gift"};
 // The levels from which the towers have one more of those.
 constexpr std::array kBusierFrom{0, 150, 400};
 

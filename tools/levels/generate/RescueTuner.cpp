@@ -52,8 +52,8 @@ TableMap MapOf(const RescueDesign& design, int level, float ease) {
     return map;
 }
 
-/// Whether a careful player, in the model, reliably breaks the event bricks in the winning order, and could as well have
-/// broken them in the opposite one.
+/// Whether a careful player, in the model, reliably breaks the event bricks in the winning order, and could as well
+/// have broken them in the opposite one.
 bool LeavesTheChoice(const TableMap& map, const std::vector<int>& wins, uint64_t seed) {
     RandomGenerator seeds(seed);
     for (const std::vector<int>& order : {wins, std::vector(wins.rbegin(), wins.rend())}) {
