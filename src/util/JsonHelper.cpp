@@ -32,7 +32,6 @@ bool Detail::IsString(const Json& json) {
 int Detail::ReadInt(const Json& json) {
     int value = 0;
     ReadValue(json, value);
-    if (json.get<double>() != value) throw ContentError(fmt::format("{} does not fit 32 bits", json.dump()));
     return value;
 }
 

@@ -18,7 +18,7 @@ SKIPPED = 77
 SIDE_BAR = 0x0B0820
 MOST_KILOBYTES = 300 * 1024
 # The exit dialog's button that quits, from the middle of a 720 x 1280 frame.
-QUIT_BUTTON = (-140, 220)
+QUIT_BUTTON = (-140, 296)
 # A player whose pending coins join the balance at the next start, and so show whether that run has saved.
 PLAYER = f"""
 pref localUserData {{"isFirstPlay":false,"lastLoginDate":"{date.today()}T00:00:00"}}

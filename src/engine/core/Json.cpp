@@ -13,9 +13,10 @@ void Require(bool holds, const Json& json, std::string_view expected) {
 }
 
 template <class Number>
-bool FitsIn(const Json& number) {
+void RequireFit(const Json& number, std::string_view type) {
     const double value = number.get<double>();
-    return value >= std::numeric_limits<Number>::lowest() && value <= std::numeric_limits<Number>::max();
+    if (value < std::numeric_limits<Number>::lowest() || value > std::numeric_limits<Number>::max())
+        throw ContentError(fmt::format("{:.60} does not fit {}", number.dump(), type));
 }
 
 }  // namespace
@@ -26,12 +27,14 @@ void ReadValue(const Json& json, bool& value) {
 }
 
 void ReadValue(const Json& json, int& value) {
-    Require(json.is_number_integer() && FitsIn<int>(json), json, "a whole number");
+    Require(json.is_number_integer(), json, "a whole number");
+    RequireFit<int>(json, "32 bits");
     value = json.get<int>();
 }
 
 void ReadValue(const Json& json, float& value) {
-    Require(json.is_number() && FitsIn<float>(json), json, "a number");
+    Require(json.is_number(), json, "a number");
+    RequireFit<float>(json, "a float");
     value = json.get<float>();
 }
 

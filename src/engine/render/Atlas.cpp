@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kPageSide = 2048;
 // Larger pictures pack badly, and are few enough to afford a draw call each.
-constexpr int kLargestPackedArea = 320 * 320;
+constexpr int kLargestPackedArea = 640 * 640;
 constexpr long kBudgetPixels = 12'000'000;
 // One glyph in use keeps its whole page. With more than this many beyond what a fresh packing took, it is done anew.
 constexpr int kMostSparePages = 1;
