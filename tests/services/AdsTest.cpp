@@ -9,6 +9,7 @@
 #include "engine/text/Text.h"
 #include "services/ServicesTest.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/AdsSetting.h"
 #include "services/ads/UINativeADItem.h"
 #include "services/ads/house/HouseAdCard.h"
 #include "services/ads/house/HouseAdService.h"
@@ -255,6 +256,10 @@ TEST_F(AdsTest, ThePauseInterstitialNeedsALongAbsence) {
     Ads().ShowPauseInterstitial();
     EXPECT_TRUE(House().Card());
     EXPECT_TRUE(Ads().GetDonShowPause());
+}
+
+TEST_F(AdsTest, TheShippedSettingHoldsTheApplicationKey) {
+    EXPECT_EQ(AdsSetting::Load().appKey, "e82b7d5c3");
 }
 
 TEST_F(AdsTest, TheLogSwitchWritesEveryReport) {

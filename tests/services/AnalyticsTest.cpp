@@ -103,11 +103,12 @@ TEST_F(AnalyticsTest, ImpressionsReachMobileOnlyInTheDevicesNumberFormat) {
     m_options.locale = "de_DE";
     RestartEngine();
     Boot();
-    const ImpressionData paid{"net", "unit", "video", 0.25}, unpaid{"net", "unit", "video"};
-    for (const ImpressionData* data : {&paid, &unpaid, {}}) Report().ImpressionSuccessEvent(data);
+    const ImpressionData paid{"net", "unit", "video", 0.25}, tiny{"net", "unit", "video", 0.00005},
+        unpaid{"net", "unit", "video"};
+    for (const ImpressionData* data : {&paid, &tiny, &unpaid, {}}) Report().ImpressionSuccessEvent(data);
     const std::string start = R"(ad_impression{"ad_platform":"HouseAds","ad_source":"net","ad_unit_name":"unit",)"
                               R"("ad_format":"video","currency":"USD","value":)";
-    ExpectHeard({start + R"("0,25"})", start + R"(""})"}, {});
+    ExpectHeard({start + R"("0,25"})", start + R"("0,00005"})", start + R"(""})"}, {});
 }
 
 TEST_F(AnalyticsTest, OnlyTheFirstRunIsReportedAndNothingBeforeInit) {

@@ -1,6 +1,7 @@
 #include "engine/platform/Device.h"
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 
 #include <SDL.h>
@@ -74,7 +75,11 @@ Device::Locale Device::GetLocale() {
 }
 
 std::string Device::FormatNumber(double number) {
-    std::string text = fmt::format("{}", number);
+    // The shortest digits that read back the same, never in exponent form: 0.00005 and not 5e-05.
+    char digits[400];
+    const std::to_chars_result written =
+        std::to_chars(std::begin(digits), std::end(digits), number, std::chars_format::fixed);
+    std::string text(digits, written.ec == std::errc() ? written.ptr : digits);
     if (std::ranges::count(kDecimalCommaLanguages, GetLocale().language) > 0) std::ranges::replace(text, '.', ',');
     return text;
 }

@@ -3,6 +3,7 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "engine/core/Calendar.h"
+#include "engine/platform/Device.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void GameServiceAndroid::ReportLeaderboard(int64_t score, const std::string& id)
 
 void GameServiceAndroid::SaveData(const std::string& data, SaveResult actionSaveResult) {
     if (!saveGameData) return Call(actionSaveResult, false, ErrorText(SavedGameStatus::NotOpen));
-    m_platform.Commit(*saveGameData, Calendar::Now().Format("%x %X"), data, [=, this](SavedGameStatus status) {
+    m_platform.Commit(*saveGameData, Device::FormatDateTime(Calendar::Now()), data, [=, this](SavedGameStatus status) {
         if (status != SavedGameStatus::Success) return Call(actionSaveResult, false, ErrorText(status));
         LoadSaveData([=] { Call(actionSaveResult, true, ""); });
     });
