@@ -2,6 +2,8 @@
 
 #include "data/controllers/UserController.h"
 #include "data/views/IngameData.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
@@ -13,6 +15,7 @@
 #include "shell/scenes/SceneGame.h"
 #include "shell/scenes/SceneTerm.h"
 #include "shell/scenes/UITermEU.h"
+#include "shell/sound/SoundManager.h"
 #include "shell/ui/UIFadeOutIn.h"
 #include "shell/ui/UIPopupExit.h"
 #include "support/GameTest.h"
@@ -166,6 +169,15 @@ TEST_F(Boot, TheTitlePreparesTheFirstLevel) {
     ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "SceneLobby"; }, 20));
     EXPECT_NEAR(Time::RealNow(), 3 + 8, 0.4);
     EXPECT_EQ(Data::Ingame::level, 1);
+}
+
+TEST_F(Boot, TheLogoJingleSoundsInTheSecondFrame) {
+    Scenes::Load("SceneIntro");
+    RunFrames(2);
+    bool isSounding = false;
+    for (const AudioSource* source : SoundManager::Instance().GetNode().GetAll<AudioSource>())
+        isSounding |= source->IsPlaying() && source->Clip() && source->Clip()->Path() == "Sounds/thornvale_logo";
+    EXPECT_TRUE(isSounding);
 }
 
 TEST_F(Boot, TheBannerIsGoneFromLevel300On) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -39,7 +40,8 @@ private:
     struct AudioClipData {
         const AudioClip* m_audioClip = nullptr;
         float m_volume = 1;
-        double m_lastPlayTime = 0;
+        // Long ago, so that the guard lets the first play through even in the game's first frames.
+        double m_lastPlayTime = -std::numeric_limits<double>::infinity();
     };
 
     struct AudioSourceData {
