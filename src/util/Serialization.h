@@ -21,6 +21,8 @@ public:
 
     template <class T>
     void Add(std::string_view key, const T& value) {
+        // An entry holds an object, which a bare number, flag or moment is not.
+        static_assert(!Nrbf::Primitive<T>, "a bare number, flag or moment cannot be an entry");
         m_entries.emplace_back(key, Nrbf::Encoder(m_graph, m_library).Encode(value));
     }
 

@@ -19,16 +19,33 @@ constexpr float kDone = -1;
 
 class Runner : public Component {};
 
+/// Whether the frames have the same number of values each, and each value is within a rounding error of the other's.
+MATCHER_P(FramesNear, expected, "") {
+    const auto near = [](float a, float b) { return std::abs(a - b) < 1e-4f; };
+    const auto same = [&](const auto& a, const auto& b) { return std::ranges::equal(a, b, near); };
+    return std::ranges::equal(arg, expected, same);
+}
+
 class TweenAndMove : public EngineTest {
 protected:
     /// What the routine reports in each frame until it ends, from the frame that starts it.
-    Frames Record(Routine routine, size_t frameLimit = 20) {
+    Frames Record(Routine routine, size_t frameLimit = 20) { return Record(std::move(routine), frameLimit, false); }
+
+    /// The same for a move of m_node: each frame starts with its x as that frame leaves it.
+    Frames RecordMove(Routine routine) { return Record(std::move(routine), 20, true); }
+
+    Frames Record(Routine routine, size_t frameLimit, bool isWatchingNode) {
+        const auto endFrame = [&] {
+            if (isWatchingNode) m_frames.back().insert(m_frames.back().begin(), m_node.LocalPosition().x);
+        };
         m_engine->RunFrame(kFrame);
         m_frames = {{}};
         RoutineHandle handle = m_node.Add<Runner>().Start(std::move(routine));
+        endFrame();
         while (handle && m_frames.size() < frameLimit) {
             m_frames.emplace_back();
             m_engine->RunFrame(kFrame);
+            endFrame();
         }
         handle.Stop();
         return m_frames;
@@ -41,7 +58,7 @@ protected:
     const Action m_done = [this] { m_note(kDone); };
 };
 
-TEST_F(TweenAndMove, ATweenStartsOneFrameInAndCompletesOneFrameLate) {
+TEST_F(TweenAndMove, ATweenOrAMoveByTimeStartsOneFrameInAndCompletesOneFrameLate) {
     EXPECT_EQ(Record(TweenFloat(0, 8, kFourFrames, m_note, m_done)), (Frames{{2}, {4}, {6}, {8}, {8, kDone}}));
     EXPECT_EQ(Record(TweenFloat(0, 8, 0, m_note, m_done)), (Frames{{8}, {8, kDone}}));
     EXPECT_EQ(Record(TweenFloat(0, 8, 2 * kFrame, 2 * kFrame, false, linear, m_done, m_note)),
@@ -49,6 +66,13 @@ TEST_F(TweenAndMove, ATweenStartsOneFrameInAndCompletesOneFrameLate) {
 
     const Curve halfWay{{{0, 0}, {1, 0.5f}}};
     EXPECT_EQ(Record(TweenFloat(0, 8, 2 * kFrame, false, halfWay, m_done, m_note)), (Frames{{2}, {4}, {4, kDone}}));
+
+    // At the progress of 1 this curve is still 1/1024 short of the end.
+    EXPECT_EQ(RecordMove(MoveByTime(&m_node, Vec3(0), {1024, 0, 0}, false, 2 * kFrame, easeOutExpo, m_done)),
+              (Frames{{992}, {1023}, {1024, kDone}}));
+    // On a vector this one peaks 1/27 of the way beyond the end, at two thirds of the time.
+    EXPECT_THAT(RecordMove(MoveByTime(&m_node, Vec3(0), {27, 0, 0}, false, 6 * kFrame, easeOutBack, m_done)),
+                FramesNear(Frames{{14.5f}, {23}, {27}, {28}, {27.5f}, {27}, {27, kDone}}));
 }
 
 TEST_F(TweenAndMove, OnlyRealTimeGoesOnInAPause) {
@@ -73,6 +97,12 @@ TEST_F(TweenAndMove, AMoveBySpeedShowsItsStartAndCompletesOnArrival) {
     EXPECT_EQ(Record(MoveBySpeed(Vec3(0), {4, 3, 0}, 5 / kFourFrames, m_noteX, m_done)),
               (Frames{{0}, {1}, {2}, {3}, {4, 4, kDone}}));
     EXPECT_EQ(Record(MoveBySpeed(Vec3(1), Vec3(1), 0, m_noteX, m_done)), (Frames{{1}, {1, 1, kDone}}));
+    EXPECT_EQ(RecordMove(MoveBySpeed(&m_node, {1, 0, 0}, {5, 0, 0}, false, false, 1 / kFrame, linear, m_done)),
+              (Frames{{1}, {2}, {3}, {4}, {5, kDone}}));
+    // Through the delay, the node stays where the last move left it.
+    EXPECT_EQ(
+        RecordMove(MoveBySpeed(&m_node, {1, 0, 0}, {5, 0, 0}, false, false, 2 * kFrame, 1 / kFrame, linear, m_done)),
+        (Frames{{5}, {5}, {1}, {2}, {3}, {4}, {5, kDone}}));
 }
 
 TEST_F(TweenAndMove, ABezierMoveReportsBothEndsOnceMore) {

@@ -22,6 +22,8 @@ public:
         } else if constexpr (std::is_same_v<T, std::string>) {
             return Add({.kind = Object::Kind::String, .text = value});
         } else if constexpr (Reflection::Optional<T>) {
+            // A member declared a primitive holds its raw value, which cannot be left out.
+            static_assert(!Primitive<typename T::value_type>, "an optional number, flag or moment cannot be written");
             return value ? Encode(*value) : Value();
         } else if constexpr (Reflection::FixedArray<T>) {
             return EncodeArray(value);
