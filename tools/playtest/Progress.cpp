@@ -1,5 +1,7 @@
-// The word `progress`: a player who is some way into the game, or through it.
+// The words `progress` and `place`: a player who is some way into the game, or through it.
 #include <ranges>
+
+#include <fmt/format.h>
 
 #include "data/board/BallStock.h"
 #include "data/controllers/ItemController.h"
@@ -8,6 +10,7 @@
 #include "data/controllers/SpyController.h"
 #include "data/controllers/UserController.h"
 #include "data/views/ConstData.h"
+#include "data/views/FindView.h"
 #include "data/views/LevelData.h"
 #include "engine/platform/Prefs.h"
 #include "playtest/Script.h"
@@ -71,6 +74,33 @@ const Word kProgress("progress", [](Play& play, const Arguments& arguments) {
 
     play.Restart();
     Script::RunLine(play, "until scene SceneLobby");
+});
+
+// The first places finished, the last ones locked, and this one with its first decorations bought. With all of them
+// bought it stays in the lobby, as it does for no more than a moment in play, until something moves the player on.
+const Word kPlace("place", [](Play& play, const Arguments& arguments) {
+    const PlaceData* place =
+        FindView(Data::Place::placeDatas, &PlaceData::index, static_cast<int>(arguments.Number(0)));
+    if (!place) throw PlayFailure("there is no place " + arguments.Text(0));
+    const auto bought = static_cast<std::ptrdiff_t>(arguments.Number(1));
+    const std::ptrdiff_t half = std::ssize(place->placeItems) / 2;
+    if (bought < 0 || bought > std::ssize(place->placeItems)) {
+        throw PlayFailure(fmt::format("place {} has {} decorations", place->index, place->placeItems.size()));
+    }
+
+    for (const PlaceData& other : Data::Place::placeDatas) {
+        other.saveData->state = other.index < place->index   ? LOCK_STATE::COMPLETE
+                                : other.index > place->index ? LOCK_STATE::CLOSE
+                                                             : LOCK_STATE::OPEN;
+        for (const PlaceItemData& item : other.placeItems) item.saveData->state = other.saveData->state;
+    }
+    for (std::ptrdiff_t i = 0; i < std::ssize(place->placeItems); ++i) {
+        place->placeItems[i].saveData->state = i < bought                   ? LOCK_STATE::COMPLETE
+                                               : i < half || bought >= half ? LOCK_STATE::OPEN
+                                                                            : LOCK_STATE::CLOSE;
+    }
+    Controller::Place::m_eventChangePlace.Raise();
+    play.RunFrame();
 });
 
 }  // namespace
