@@ -5,7 +5,7 @@
 #include "data/enums/ItemEnums.h"
 #include "shell/ui/PopupBase.h"
 
-/// A hand that points at a button of the bottom bar. The stage under it stays playable.
+/// A hand and a light on a button of the bottom bar, and a word about it. The stage under it stays playable.
 class UIPopupTutorialFocusItem : public PopupBase {
     COMPONENT(UIPopupTutorialFocusItem, PopupBase)
 
@@ -21,6 +21,9 @@ private:
 
     Button* m_btnClose = nullptr;
     Text* m_textHint = nullptr;
+    /// The words' bubble, kept on the screen over the lit button, and its tail, which points down at it.
+    Node* m_rectHint = nullptr;
+    Node* m_objHintTail = nullptr;
     /// By ITEM_TYPE.
     std::vector<Node*> m_objHands;
     Node* m_objSplashHand = nullptr;
