@@ -7,8 +7,8 @@
 #include "shell/ui/Screens.h"
 #include "shell/ui/UIGem.h"
 
-REGISTER_COMPONENT(UIPopupSelectOpenCard, m_transRootUIGem, m_textTitle, m_btnClose, m_btnCoin, m_textCoin, m_btnAds,
-                   m_textAdsOpen, m_objNoAds);
+REGISTER_COMPONENT(UIPopupSelectOpenCard, m_transRootUIGem, m_textTitle, m_btnClose, m_btnCoin, m_textCoin,
+                   m_textCoinOpen, m_btnAds, m_textAdsOpen, m_objNoAds);
 
 void UIPopupSelectOpenCard::OnActivate() {
     Base::OnActivate();
@@ -31,6 +31,7 @@ void UIPopupSelectOpenCard::SetData(int index, OnPaid actionOpenCard) {
 
 void UIPopupSelectOpenCard::SetTranslate() {
     SetLabel(m_textTitle, "Normal228");
+    SetLabel(m_textCoinOpen, "Normal231");
     SetLabel(m_textAdsOpen, "Normal231");
 }
 

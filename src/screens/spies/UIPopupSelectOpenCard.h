@@ -23,6 +23,7 @@ private:
     Button* m_btnClose = nullptr;
     Button* m_btnCoin = nullptr;
     Text* m_textCoin = nullptr;
+    Text* m_textCoinOpen = nullptr;
     Button* m_btnAds = nullptr;
     Text* m_textAdsOpen = nullptr;
     Node* m_objNoAds = nullptr;
