@@ -39,6 +39,12 @@ bool ChangeNumber(std::string& text, std::minstd_rand& random) {
 
 }  // namespace
 
+// A failed expectation breaks with a trap, which is the sanitizer's to catch: so the run stops on it, with its input
+// written out as a crash, rather than falling dead with nothing to show.
+extern "C" const char* __asan_default_options() {
+    return "handle_sigtrap=1";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     GTEST_FLAG_SET(break_on_failure, true);
     for (const std::string_view argument : std::span(*argv, *argc)) {

@@ -99,7 +99,9 @@ void Bitmap::BleedColors() {
             const Pixel& left = row[std::max(x - 1, 0)];
             const Pixel& right = row[std::min(x + 1, last)];
             if ((left.a | right.a | above[x].a | below[x].a) == 0) continue;
-            const Pixel strongest = std::ranges::max({left, right, above[x], below[x]}, {}, &Pixel::a);
+            // Not std::ranges::max, whose initializer list Clang 14 cannot take.
+            const Pixel strongest =
+                std::max({left, right, above[x], below[x]}, [](const Pixel& a, const Pixel& b) { return a.a < b.a; });
             row[x] = {strongest.r, strongest.g, strongest.b, 0};
         }
     }
