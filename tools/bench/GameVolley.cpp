@@ -1,7 +1,7 @@
 #include "bench/GameVolley.h"
 
 #include "data/controllers/IngameController.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/BetweenSteps.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/LevelInPlay.h"
