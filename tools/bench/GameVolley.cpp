@@ -1,5 +1,6 @@
 #include "bench/GameVolley.h"
 
+#include "data/board/Board.h"
 #include "data/controllers/IngameController.h"
 #include "engine/physics/BetweenSteps.h"
 #include "engine/render/Atlas.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/board/Board.h"
 #include "data/controllers/IngameController.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/TemporaryFolder.h"
