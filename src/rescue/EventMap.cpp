@@ -4,6 +4,7 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <fmt/core.h>
 
+#include "data/board/Board.h"
 #include "data/views/IngameData.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,5 +1,6 @@
 #include "rescue/GameEventMapManager.h"
 
+#include "data/board/Board.h"
 #include "data/views/IngameData.h"
 #include "engine/scene/Fields.h"
 #include "rescue/EventMap.h"

@@ -11,6 +11,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/Folders.h"
 #include "engine/scene/Template.h"
 #include "shell/BuildInfo.h"
 #include "shell/sprites/SpriteManager.h"

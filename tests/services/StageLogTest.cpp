@@ -11,6 +11,7 @@
 #include "engine/scene/Template.h"
 #include "services/LoopbackServer.h"
 #include "services/ServicesTest.h"
+#include "services/stagelog/BrisvaneDefineKey.h"
 #include "services/stagelog/qxStageLogMng.h"
 
 using namespace BrisvaneDefineKey;

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "engine/platform/Folders.h"
+#include "engine/platform/TemporaryFolder.h"
 
 /// A test with a running engine: a fresh profile, seed 1, 10:00 on 1 March 2026, en_US, and no window.
 /// It fails if an error is logged that the test did not expect.

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Files.h"
-#include "engine/platform/Folders.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "levels/generate/MapReview.h"
 #include "levels/generate/Stock.h"
 

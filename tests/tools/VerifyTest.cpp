@@ -4,7 +4,7 @@
 
 #include "data/board/TableMap.h"
 #include "engine/core/Files.h"
-#include "engine/platform/Folders.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "levels/Verify.h"
 #include "levels/Workers.h"
 

@@ -1,7 +1,8 @@
 #include "bench/GameVolley.h"
 
+#include "data/board/Board.h"
 #include "data/controllers/IngameController.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/BetweenSteps.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/LevelInPlay.h"

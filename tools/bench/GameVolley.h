@@ -2,7 +2,7 @@
 
 #include "bench/Volley.h"
 #include "data/board/TableMap.h"
-#include "engine/platform/Folders.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/Routine.h"
 #include "playtest/Play.h"

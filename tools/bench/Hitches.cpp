@@ -6,7 +6,7 @@
 
 #include "bench/Volley.h"
 #include "engine/audio/Audio.h"
-#include "engine/platform/Folders.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Atlas.h"
 #include "playtest/Script.h"
 

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "engine/core/Files.h"
-#include "engine/platform/Folders.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "playtest/Script.h"
 
 namespace {

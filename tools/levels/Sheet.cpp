@@ -2,9 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "data/board/Board.h"
 #include "data/controllers/IngameController.h"
-#include "engine/platform/Folders.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"

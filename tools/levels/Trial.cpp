@@ -6,7 +6,7 @@
 #include "data/controllers/IngameController.h"
 #include "data/views/LevelData.h"
 #include "data/views/UserData.h"
-#include "engine/platform/Folders.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "playtest/Play.h"
 #include "playtest/bot/Bot.h"
 #include "shell/scenes/SceneGame.h"

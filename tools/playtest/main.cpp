@@ -4,8 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/platform/Folders.h"
 #include "engine/platform/ProfileLock.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "playtest/Script.h"
 
 int main(int argc, char** argv) {

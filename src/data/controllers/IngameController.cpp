@@ -1,5 +1,6 @@
 #include "data/controllers/IngameController.h"
 
+#include "data/board/Board.h"
 #include "data/controllers/AchievementController.h"
 #include "data/controllers/LevelController.h"
 #include "data/views/ConstData.h"

@@ -1,5 +1,6 @@
 // The half of Controller::Ingame that turns a level map into board records.
 
+#include "data/board/Board.h"
 #include "data/board/BrickKinds.h"
 #include "data/board/Scoring.h"
 #include "data/controllers/IngameController.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/enums/TableEnums.h"
 #include "data/views/UserData.h"
 #include "engine/core/Action.h"
 #include "engine/core/Event.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "data/board/BaseBrickData.h"
-#include "data/board/Board.h"
 #include "data/board/GameBuffData.h"
 #include "data/board/TableMap.h"
 #include "data/board/TileGrid.h"

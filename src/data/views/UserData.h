@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/enums/TableEnums.h"
 #include "data/save/SaveRecords.h"
 
 /// The player: what follows them to another device, and what stays on this one.

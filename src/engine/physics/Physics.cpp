@@ -1,6 +1,5 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Convex.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -75,14 +74,6 @@ Collider* OverlapCircle(Vec2 center, float radius, LayerMask layers) {
 
 int BodyCount() {
     return PhysicsWorld::Get().BodyCount();
-}
-
-BetweenSteps::BetweenSteps() {
-    PhysicsWorld::Get().ShowBodiesAt(Time::Loop::StepFraction());
-}
-
-BetweenSteps::~BetweenSteps() {
-    PhysicsWorld::Get().ShowBodiesAt(1);
 }
 
 }  // namespace Physics

@@ -1,6 +1,5 @@
 #include "engine/platform/Folders.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -27,13 +26,4 @@ std::string Folders::ShippedResources() {
 
 std::string Folders::UserData(const char* maker, const char* application) {
     return TakeString(SDL_GetPrefPath(maker, application));
-}
-
-TemporaryFolder::TemporaryFolder() : m_path(fs::temp_directory_path() / "carom-XXXXXX") {
-    if (!mkdtemp(m_path.data())) throw std::system_error(errno, std::generic_category(), m_path);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code error;
-    fs::remove_all(m_path, error);
 }

@@ -1,5 +1,6 @@
 #include "screens/levels/UIPopupReady.h"
 
+#include "data/board/Board.h"
 #include "data/controllers/IngameController.h"
 #include "engine/ui/RecyclingList.h"
 #include "screens/levels/UIPopupLevelList.h"

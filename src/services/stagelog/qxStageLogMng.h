@@ -2,7 +2,6 @@
 
 #include "engine/platform/Http.h"
 #include "engine/scene/Component.h"
-#include "services/stagelog/BrisvaneDefineKey.h"
 #include "services/stagelog/qxStageList.h"
 
 /// Counts what players do in each level and posts the counts to the stage-log server, if there is one.

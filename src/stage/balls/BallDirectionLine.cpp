@@ -1,5 +1,6 @@
 #include "stage/balls/BallDirectionLine.h"
 
+#include "data/board/Board.h"
 #include "data/views/IngameData.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"

@@ -1,6 +1,7 @@
 // The volley, from the shot to its end.
 #include "stage/balls/GameBallManager.h"
 
+#include "data/board/Board.h"
 #include "data/controllers/IngameController.h"
 #include "data/controllers/ShopController.h"
 #include "engine/core/Random.h"

@@ -1,5 +1,6 @@
 // Gives tiles their views, and takes both off the board.
 
+#include "data/board/Gates.h"
 #include "engine/scene/Template.h"
 #include "stage/board/BoardTiles.h"
 #include "stage/board/GameBrickManager.h"
@@ -9,15 +10,6 @@
 namespace Play = Data::Ingame;
 
 namespace {
-
-std::optional<BUFF_TYPE> ExitOf(BUFF_TYPE entry) {
-    switch (entry) {
-        case BUFF_TYPE::GATE_01_ENTER: return BUFF_TYPE::GATE_01_EXIT;
-        case BUFF_TYPE::GATE_02_ENTER: return BUFF_TYPE::GATE_02_EXIT;
-        case BUFF_TYPE::GATE_03_ENTER: return BUFF_TYPE::GATE_03_EXIT;
-        default: return std::nullopt;
-    }
-}
 
 void Place(Node& view, Node* root, int x, int y) {
     if (view.Parent() != root) view.SetParent(root);
@@ -73,9 +65,8 @@ void GameBrickManager::PoolBuffView(GameBuffItem& view) {
 
 void GameBrickManager::SetBuffGateData() {
     for (const auto& buff : BoardTiles::All<GameBuffData>()) {
-        const std::optional<BUFF_TYPE> exitType = ExitOf(buff->type);
-        if (!exitType) continue;
-        const std::shared_ptr<GameBuffData> exit = BoardTiles::GetGateOut(*exitType);
+        if (!IsGateEntry(buff->type)) continue;
+        const std::shared_ptr<GameBuffData> exit = BoardTiles::GetGateOut(ExitOf(buff->type));
         buff->buffItem->SetOutTransform(exit ? ViewOf(*exit) : nullptr);
     }
 }

@@ -1,5 +1,6 @@
 #include "stage/bricks/GameBombBrick.h"
 
+#include "data/board/Board.h"
 #include "data/views/IngameData.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,6 +1,7 @@
 #include "stage/buffs/GameBuffItem.h"
 
 #include "data/board/BuffBalls.h"
+#include "data/board/Gates.h"
 #include "data/views/IngameData.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Colliders.h"
@@ -30,10 +31,6 @@ using enum BUFF_TYPE;
 
 bool HasBeam(BUFF_TYPE type) {
     return type >= LASER_UPDOWN && type <= LASER_X;
-}
-
-bool IsGate(BUFF_TYPE type) {
-    return type >= GATE_01_ENTER && type <= GATE_03_EXIT;
 }
 
 /// A ball takes its new direction from a shooter by this tag.

@@ -1,5 +1,6 @@
 #include "stage/flow/BoardGrid.h"
 
+#include "data/board/Board.h"
 #include "data/views/IngameData.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/enums/BoardEnums.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 

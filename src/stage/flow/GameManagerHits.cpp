@@ -1,6 +1,7 @@
 // What follows for the stage when a brick breaks or a buff is touched.
 #include "data/board/BrickKinds.h"
 #include "data/board/BuffBalls.h"
+#include "data/board/Gates.h"
 #include "data/board/Scoring.h"
 #include "data/controllers/IngameController.h"
 #include "data/controllers/UserController.h"
@@ -88,7 +89,7 @@ void GameManager::GiveGems(const BaseBrickData& brick) {
 void GameManager::OnCollisionBuff(GameBuffData& buff) {
     using enum BUFF_TYPE;
     // What is marked goes at the end of the round, and gates stay.
-    buff.isCollision = buff.type < GATE_01_ENTER;
+    buff.isCollision = !IsGate(buff.type);
     if (BallsOf(buff.type) > 0) return CollectBalls(buff);
 
     switch (buff.type) {

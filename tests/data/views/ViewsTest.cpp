@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/board/Board.h"
 #include "data/controllers/SettingController.h"
 #include "data/controllers/UserController.h"
 #include "data/views/BallData.h"

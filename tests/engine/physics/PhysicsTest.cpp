@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BetweenSteps.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"

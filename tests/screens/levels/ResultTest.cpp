@@ -1,3 +1,4 @@
+#include "data/board/Board.h"
 #include "data/controllers/PlaceController.h"
 #include "data/views/SpyData.h"
 #include "engine/platform/Device.h"

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "data/board/BrickKinds.h"
+#include "data/board/Gates.h"
 #include "data/views/BrickData.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Colliders.h"
@@ -117,8 +118,8 @@ void BallWatch::CheckBuffs(Vec2 worldPoint, const Track& track) {
     if (!IsInSquare(spot.offset, view.Get<BoxCollider>()->Size().x / 2)) return;
 
     ++m_buffCrossings;
-    const bool isGate = buff->type >= BUFF_TYPE::GATE_01_ENTER;
-    if (!track.buffs.contains(&view) || !(buff->isCollision || isGate)) Report("has skipped a buff", worldPoint);
+    if (!track.buffs.contains(&view) || !(buff->isCollision || IsGate(buff->type)))
+        Report("has skipped a buff", worldPoint);
 }
 
 void BallWatch::Report(const char* what, Vec2 worldPoint) {

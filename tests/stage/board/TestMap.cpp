@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/board/Board.h"
 #include "data/controllers/IngameController.h"
 
 namespace Ingame = Data::Ingame;

@@ -1,3 +1,4 @@
+#include "data/board/Board.h"
 #include "data/board/BrickKinds.h"
 #include "data/views/BrickData.h"
 #include "engine/render/LineRenderer.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/board/Board.h"
 #include "data/views/IngameData.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"

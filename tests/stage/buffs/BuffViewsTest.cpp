@@ -1,3 +1,4 @@
+#include "data/board/Board.h"
 #include "engine/render/SpriteRenderer.h"
 #include "shell/sprites/SpriteManager.h"
 #include "stage/bricks/TileViewTest.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/board/Board.h"
 #include "data/board/BrickKinds.h"
 #include "data/views/BrickData.h"
 #include "data/views/IngameData.h"

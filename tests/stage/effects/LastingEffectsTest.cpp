@@ -1,3 +1,4 @@
+#include "data/board/Board.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "stage/effects/EffectLaser.h"

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "data/board/Board.h"
+#include "data/board/Gates.h"
 #include "levels/generate/Sketch.h"
 #include "util/Reflection.h"
 
@@ -15,16 +16,6 @@ namespace {
 using Util::Reflection::NameOf;
 
 constexpr int kWidestBoard = 15;
-
-bool IsGate(BUFF_TYPE buff) {
-    return buff >= BUFF_TYPE::GATE_01_ENTER;
-}
-
-/// Each exit follows its gate in the list.
-BUFF_TYPE EntryOf(BUFF_TYPE gate) {
-    static_assert(static_cast<int>(BUFF_TYPE::GATE_01_ENTER) % 2 == 0);
-    return BUFF_TYPE(static_cast<int>(gate) / 2 * 2);
-}
 
 Tile TileOf(const TableGameBrick& brick) {
     return {.isBrick = true, .shape = brick.t, .color = brick.c, .event = brick.e};
@@ -62,10 +53,10 @@ void FindBrickTraps(const TableMap& map, MISSION_TYPE mission, std::vector<std::
 void FindGateTraps(const TableMap& map, std::vector<std::string>& traps) {
     for (const TableGameBuff& gate : map.bu) {
         const auto isItsExit = [&](const TableGameBuff& exit) {
-            return exit.buff != gate.buff && EntryOf(exit.buff) == gate.buff && exit.y >= gate.y &&
-                   exit.y < Board::RowsFor(map.w) && !IsInRoom(map.em, exit.x, exit.y);
+            return exit.buff == ExitOf(gate.buff) && exit.y >= gate.y && exit.y < Board::RowsFor(map.w) &&
+                   !IsInRoom(map.em, exit.x, exit.y);
         };
-        if (IsGate(gate.buff) && gate.buff == EntryOf(gate.buff) && std::ranges::none_of(map.bu, isItsExit)) {
+        if (IsGateEntry(gate.buff) && std::ranges::none_of(map.bu, isItsExit)) {
             traps.push_back(fmt::format("the gate at {}, {} may be left without an exit", gate.x, gate.y));
         }
     }

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "data/board/Board.h"
 #include "data/controllers/IngameController.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"

@@ -3,6 +3,7 @@
 
 #include "data/board/BuffBalls.h"
 #include "data/board/GameBuffData.h"
+#include "data/board/Gates.h"
 #include "playtest/bot/ModelBoard.h"
 
 namespace {
@@ -110,7 +111,7 @@ void ModelBoard::Fire(int group) {
 void ModelBoard::TouchBuff(int index) {
     using enum BUFF_TYPE;
     ModelTile& tile = m_tiles[index];
-    tile.isSpent = tile.buff < GATE_01_ENTER;
+    tile.isSpent = !IsGate(tile.buff);
     m_balls += BallsOf(tile.buff);
     if (BallsOf(tile.buff) > 0 || tile.buff == SPLASH_ENERGY) return Remove(tile);
 

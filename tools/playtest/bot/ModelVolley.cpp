@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/board/Board.h"
+#include "data/board/Gates.h"
 #include "stage/balls/Rebound.h"
 
 namespace {
@@ -189,11 +190,11 @@ void ModelVolley::MeetBuff(Ball& ball) {
     } else if (buff == RANDOM_360) {
         ball.direction = DirectionAt(m_board.m_random.Range(0.f, 360.f));
         ball.position = tiles[ball.obstacle].Center() + ball.direction * kMuzzleDistance;
-    } else if (buff == GATE_01_ENTER || buff == GATE_02_ENTER || buff == GATE_03_ENTER) {
+    } else if (IsGateEntry(buff)) {
         const int gate = 1 << static_cast<int>(buff);
         if (std::exchange(ball.gatesUsed, ball.gatesUsed | gate) & gate) return;
         const auto exit = std::ranges::find_if(tiles, [buff](const ModelTile& tile) {
-            return tile.place == ModelTile::Place::OnBoard && static_cast<int>(tile.buff) == static_cast<int>(buff) + 1;
+            return tile.place == ModelTile::Place::OnBoard && tile.buff == ExitOf(buff);
         });
         if (exit != tiles.end()) ball.position = exit->Center();
     }
