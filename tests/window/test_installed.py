@@ -42,6 +42,9 @@ class InstalledTest(unittest.TestCase):
         self.assertEqual(metainfo.name, component.findtext("id") + ".metainfo.xml")
         self.assertEqual(component.findtext("launchable"), self.entry_file.name)
         self.assertEqual(component.findtext("provides/binary"), program)
+        self.assertEqual(component.findtext("name"), self.entry["Name"])
+        version = subprocess.run([self.prefix / "bin" / program, "--version"], capture_output=True, text=True).stdout
+        self.assertEqual(version.split()[-1], component.find("releases/release").get("version"), "the newest release")
 
     def test_the_menu_entry_and_the_catalogue_file_are_valid(self):
         for command in (["desktop-file-validate", self.entry_file],
