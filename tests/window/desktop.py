@@ -47,11 +47,11 @@ class Desktop:
 class Game:
     """A run of the game, from its first frame on."""
 
-    def __init__(self, program, profile, desktop):
+    def __init__(self, program, profile, desktop, folder=None):
         self.profile = Path(profile)
         self.desktop = desktop
         (self.profile / "carom.log").unlink(missing_ok=True)
-        self.process = subprocess.Popen([program, "--profile", profile], env=desktop.environment)
+        self.process = subprocess.Popen([program, "--profile", profile], env=desktop.environment, cwd=folder)
 
     def find_window(self):
         self.wait_for_log("First frame shown")
