@@ -59,7 +59,9 @@ const char* FaultOf(const BaseBrickData* brick, const TableGameBrick& entry) {
     if (brick->As<ColorBrickData>() && !IsBetween(entry.c, BRICK_COLOR_TYPE::blue, BRICK_COLOR_TYPE::yellow)) {
         return "there is no such colour";
     }
-    if (!IsBetween(entry.r, BRICK_ROTATION_TYPE::ROTATION_0, BRICK_ROTATION_TYPE::ROTATION_270)) {
+    // Only the kinds that turn read their rotation; on the others a stray one is harmless.
+    const bool turns = brick->As<GameNormalBrickData>() || brick->As<GameTeleportBrickData>();
+    if (turns && !IsBetween(entry.r, BRICK_ROTATION_TYPE::ROTATION_0, BRICK_ROTATION_TYPE::ROTATION_270)) {
         return "there is no such rotation";
     }
     if (!IsBetween(brick->eventType, BRICK_EVENT_TYPE::NONE, BRICK_EVENT_TYPE::saw_left)) {

@@ -152,6 +152,14 @@ TEST_F(BoardTest, WhatCannotBePlacedOrShownIsLoggedAndLeftOut) {
     }
 }
 
+TEST_F(BoardTest, OnlyTheKindsThatTurnRefuseAStrayRotation) {
+    EXPECT_TRUE(Make<GameBombBrickData>(R"("t":8,"w":3,"h":3,"r":4)"));
+    EXPECT_TRUE(Make<GameTransparentBrickData>(R"("t":7,"w":1,"h":1,"r":-2)"));
+    EXPECT_FALSE(LoggedError(kPath));
+    EXPECT_FALSE(Make<GameTeleportBrickData>(R"("t":12,"r":7)"));
+    EXPECT_TRUE(LoggedError(kPath));
+}
+
 TEST_F(BoardTest, ABrokenMapIsLoggedAndLeavesTheLastBoardAlone) {
     Prepare(R"({"x":5,"y":5})");
     for (const char* map : {"", R"({"w":11,"h":13,"br":[)", "[]", "{}", R"({"w":11,"h":-1})", R"({"w":1,"h":5})",
