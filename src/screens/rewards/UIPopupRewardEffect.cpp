@@ -133,7 +133,10 @@ void UIPopupRewardEffect::OnClickAds() {
                         Callback([this] { m_isCloseRewardAds = true; }));
 }
 
+// The reward comes in the frame after the advertisement has closed, and a tap before then shows a second one: that
+// one doubles nothing.
 void UIPopupRewardEffect::CallbackCompleteAds() {
+    if (m_multiple <= 1) return;
     SetButtonAlpha(0);
     m_btnAds->SetActive(false);
     Start(PlaySoundAfterAds());
