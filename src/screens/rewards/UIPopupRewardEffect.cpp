@@ -43,6 +43,10 @@ void UIPopupRewardEffect::AddButtonEvent() {
 
 void UIPopupRewardEffect::OnCompleteOpenAniamtion() {
     Base::OnCompleteOpenAniamtion();
+    Hand();
+}
+
+void UIPopupRewardEffect::Hand() {
     if (m_type == REWARD_TYPE::ITEM) Controller::Item::CheckPrevItem();
     if (IsCurrency()) FlyIn(m_rewardCount);
 }
@@ -94,6 +98,8 @@ void UIPopupRewardEffect::Fill(REWARD_TYPE type, int count, int multiple, Action
     // The buttons wait for a fly-in. Without one they are shown outright: the back key may have cut their last fade.
     SetButtonAlpha(IsCurrency() ? 0 : 1);
     SetTranslate();
+    // A reward that comes while the popup shows another has no opening to wait for.
+    if (IsOpenComplete()) Hand();
 }
 
 void UIPopupRewardEffect::ShowPicture(const Sprite* sprite, float scale) {
