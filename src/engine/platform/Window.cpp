@@ -85,7 +85,9 @@ std::unique_ptr<Window> Window::OpenOffscreen(IVec2 size) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen,dummy", SDL_HINT_OVERRIDE);
     SDL_InitSubSystem(SDL_INIT_VIDEO);
-    return Create("", size, SDL_WINDOW_HIDDEN);
+    auto window = Create("", size, SDL_WINDOW_HIDDEN);
+    if (window) window->m_isOffscreen = true;
+    return window;
 }
 
 std::unique_ptr<Window> Window::Create(const std::string& title, IVec2 size, uint32_t flags) {

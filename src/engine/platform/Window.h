@@ -52,4 +52,5 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     std::vector<Texture> m_textures;
+    bool m_isOffscreen = false;
 };

@@ -36,6 +36,13 @@ SDL_Texture* NewTexture(SDL_Renderer* renderer, IVec2 size) {
 void Window::Show(const DrawList& list) {
     Draw(list);
     SDL_RenderPresent(m_renderer);
+    // Nothing waits for a window that is never seen, and until something does, a driver that draws in software keeps
+    // every texture that it has drawn, dropped or not. Reading a pixel waits.
+    if (m_isOffscreen) {
+        Pixel pixel;
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_RenderReadPixels(m_renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+    }
 }
 
 Bitmap Window::Photograph(const DrawList& list) {

@@ -43,6 +43,10 @@ void UIPopupRewardEffect::AddButtonEvent() {
 
 void UIPopupRewardEffect::OnCompleteOpenAniamtion() {
     Base::OnCompleteOpenAniamtion();
+    Hand();
+}
+
+void UIPopupRewardEffect::Hand() {
     if (m_type == REWARD_TYPE::ITEM) Controller::Item::CheckPrevItem();
     if (IsCurrency()) FlyIn(m_rewardCount);
 }
@@ -94,6 +98,8 @@ void UIPopupRewardEffect::Fill(REWARD_TYPE type, int count, int multiple, Action
     // The buttons wait for a fly-in. Without one they are shown outright: the back key may have cut their last fade.
     SetButtonAlpha(IsCurrency() ? 0 : 1);
     SetTranslate();
+    // A reward that comes while the popup shows another has no opening to wait for.
+    if (IsOpenComplete()) Hand();
 }
 
 void UIPopupRewardEffect::ShowPicture(const Sprite* sprite, float scale) {
@@ -133,7 +139,10 @@ void UIPopupRewardEffect::OnClickAds() {
                         Callback([this] { m_isCloseRewardAds = true; }));
 }
 
+// The reward comes in the frame after the advertisement has closed, and a tap before then shows a second one: that
+// one doubles nothing.
 void UIPopupRewardEffect::CallbackCompleteAds() {
+    if (m_multiple <= 1) return;
     SetButtonAlpha(0);
     m_btnAds->SetActive(false);
     Start(PlaySoundAfterAds());

@@ -40,6 +40,8 @@ private:
     void SetButtonAlpha(float alpha);
     bool IsCurrency() const { return m_type == REWARD_TYPE::COIN || m_type == REWARD_TYPE::CASH; }
 
+    /// Adds the boosters to the stock, or flies the money in.
+    void Hand();
     void FlyIn(int count);
     void OnCompleteCoinEffect();
 

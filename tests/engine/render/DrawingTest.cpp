@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Atlas.h"
@@ -54,6 +56,23 @@ TEST_F(Drawing, FilledImagesShowTheirShareAlsoAfterTheAtlasIsCleared) {
         EXPECT_EQ(At(-25, 300), kGreen);
         EXPECT_EQ(At(-15, 300), kBlack);
     }
+}
+
+// Though nothing waits for a window that is never seen, what the atlas drops leaves the driver too, or a long play
+// would keep every texture it ever had.
+TEST_F(Drawing, AnOffscreenWindowFreesTheTexturesThatTheAtlasDrops) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers keep a heap of their own";
+#endif
+    const auto heapBytes = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    constexpr size_t kPageBytes = 2048 * 2048 * sizeof(Pixel);
+    WriteResource("Scene.json",
+                  R"({"component": "Canvas", "children": [{"size": 100, "Image": {"sprite": "kit/white"}}]})");
+    Instantiate("Scene");
+    m_window->Show(m_renderer.Render());
+    const size_t before = heapBytes();
+    for (int frame = 0; frame < 10; ++frame, Atlas::Clear()) m_window->Show(m_renderer.Render());
+    EXPECT_LT(heapBytes() - before, 2 * kPageBytes);
 }
 
 }  // namespace

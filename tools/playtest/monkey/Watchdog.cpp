@@ -29,7 +29,12 @@ void CheckBalances() {
     check("cash", user.cash);
     check("the pending coin", user.prevCoin);
     check("the pending cash", user.prevCash);
-    for (const SaveItem& item : Save::Item::itemSaves) check("a booster's stock", item.count);
+    check("the mystery box's coins", user.mysteryCoin);
+    check("the piggy bank", Save::CoinPig::saveCoinPig.coin);
+    for (const SaveItem& item : Save::Item::itemSaves) {
+        check("a booster's stock", item.count);
+        check("a booster's pending stock", item.prevAddCount);
+    }
 }
 
 /// A level is on the screen with nothing over it, yet it neither waits for a shot nor has balls in flight.
