@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/platform/Folders.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "playtest/Script.h"
 
 namespace {
