@@ -24,8 +24,6 @@ Vec2 GetMissionIconSize(const Sprite& sprite) {
 
 int StarsOf(int score) {
     if (score <= 0) return 0;
-    // The token score that lights the first star would pass a tiny level's other thresholds too.
-    if (Data::Ingame::m_state == GAME_STATE::FIRST) return 1;
     if (score >= Data::Ingame::maxStarScore) return 3;
     return score >= Data::Ingame::secondStarScore ? 2 : 1;
 }
@@ -40,6 +38,7 @@ REGISTER_COMPONENT(UIIngameTop, m_secondGaugeValue, m_maxGaugeValue, m_btnPause,
 void UIIngameTop::OnActivate() {
     AddEvent();
     m_prevScore = -1;
+    m_isOpeningTokenSeen = false;
     ChangeScore();
     for (Node* star : m_arrayStars) star->SetActive(false);
 }
@@ -90,13 +89,25 @@ void UIIngameTop::ChangeCoin() {
 
 void UIIngameTop::ChangeScore() {
     const int score = Data::Ingame::score;
-    LightStars(StarsOf(score));
+    // The token that lights the first star would pass a tiny level's other thresholds too.
+    const bool isToken = IsOpeningToken(score);
+    LightStars(isToken ? 1 : StarsOf(score));
     m_rectGaugeValue->SetWidth(GaugeWidth(score));
-    // The token score is gone in a frame, and counting it would make the figures flicker.
-    const bool isToken = score > 0 && Data::Ingame::m_state == GAME_STATE::FIRST;
+    // The token is gone in a frame, and counting it would make the figures flicker.
     if (isToken || m_prevScore == score) return;
     StopScoreEffect();
     m_coroutineScore = Start(ScoreEffect());
+}
+
+// The level's first positive score in FIRST is the token; a booster used later in FIRST scores for real.
+bool UIIngameTop::IsOpeningToken(int score) {
+    if (Data::Ingame::m_state != GAME_STATE::FIRST) {
+        m_isOpeningTokenSeen = false;
+        return false;
+    }
+    if (score <= 0 || m_isOpeningTokenSeen) return false;
+    m_isOpeningTokenSeen = true;
+    return true;
 }
 
 void UIIngameTop::LightStars(int count) {

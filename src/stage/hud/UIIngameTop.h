@@ -23,6 +23,7 @@ class UIIngameTop : public UIWidget {
     void ChangeCoin();
 
     void ChangeScore();
+    bool IsOpeningToken(int score);
     void LightStars(int count);
     float GaugeWidth(int score) const;
     Routine ScoreEffect();
@@ -54,4 +55,6 @@ class UIIngameTop : public UIWidget {
     RoutineHandle m_coroutineScore;
     /// The score on show, which trails the real one.
     int m_prevScore = -1;
+    /// Whether this level's opening token has come, so that later points in FIRST count as points.
+    bool m_isOpeningTokenSeen = false;
 };

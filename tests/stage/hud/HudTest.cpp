@@ -61,6 +61,18 @@ TEST_F(HudTest, StarsFollowTheScoreAndNeverGoOut) {
     }
 }
 
+TEST_F(HudTest, PointsScoredWhileTheOpeningLastsCountOnceItsTokenHasGone) {
+    Play(Map());
+    Data::Ingame::secondStarScore = 1000;
+    Data::Ingame::maxStarScore = 2000;
+    // As a free booster does while the opening's extra balls still fly in.
+    Data::Ingame::m_state = GAME_STATE::FIRST;
+    Controller::Ingame::SetScore(2500);
+    RunSeconds(0.25);
+    EXPECT_EQ(Stars(), "***");
+    EXPECT_EQ(TextOf(Top(), "m_textScore"), "2,500");
+}
+
 TEST_F(HudTest, TheSplashNeedsAFullGaugeAndWaitingBallsAndAnOfferSparesTheEnergy) {
     Data::User::Local().isShowSplashTutorial = true;
     Play(Map());
