@@ -9,7 +9,12 @@ work=build/fuzz/$target
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 mkdir -p "$work/corpus"
+# A cloud save is refused past a megabyte, so inputs go up to that. Memory stays in bounds: an input that makes the game
+# ask for much more than it holds is a finding.
+length=()
+[ "$target" = cloud-payload ] && length=(-max_len=1048576)
 # The game's own complaints about the inputs are silenced; the sanitizers' reports are not.
 exec build/fuzz/bin/carom-fuzz --target="$target" -dict="tests/fuzz/dictionaries/$target.dict" \
-    -max_total_time="${2:-600}" -timeout=60 -close_fd_mask=2 -print_final_stats=1 -artifact_prefix="$work/" \
+    -max_total_time="${2:-600}" -timeout=60 -rss_limit_mb=1024 -malloc_limit_mb=64 "${length[@]}" \
+    -close_fd_mask=2 -print_final_stats=1 -artifact_prefix="$work/" \
     "$work/corpus" "tests/fuzz/corpus/$target"

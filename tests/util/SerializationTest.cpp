@@ -60,6 +60,10 @@ TEST(SerializationTest, RefusesStreamsThatLie) {
         {array(1, kHuge) + '\x0E' + Int(kHuge), "an impossible count"},
         {array(1, -1), "an impossible count"},
         {'\x04' + Int(1) + "\1A" + Int(kHuge), "an impossible count"},
+        // As many members or numbers as there are bytes, where each needs two or four.
+        {'\x04' + Int(1) + "\1A" + Int(1000) + std::string(1000, '\0'), "an impossible count"},
+        {"\x0F"s + Int(1) + Int(1000) + '\x08' + std::string(1000, '\0'), "an impossible count"},
+        {array(1, 0) + '\x0B', "bytes after the end"},
         {array(1, 2) + "\x0D\3", "a run of nulls"},
         {array(1, 2) + "\x0D\0"s, "a run of nulls"},
         {'\x06' + Int(1) + "\xFF\xFF\xFF\xFF\x07", "cut short"},

@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include <fmt/core.h>
+
 #include "data/save/SaveLoad.h"
 #include "engine/core/Log.h"
+#include "services/gameservice/IGameService.h"
 #include "util/Serialization.h"
 
 namespace Save {
@@ -77,9 +80,11 @@ const Field kFields[] = {
     {"UserData", UserData::localUserData, "localUserData", Kept::OnDevice},
 };
 
-/// All that a payload would change, or nothing when any of it is bad.
-std::optional<std::vector<Change>> ReadCloud(std::string_view datas) {
+/// All that a payload would change, or nothing when any of it is bad. `source` names the bytes in the log.
+std::optional<std::vector<Change>> ReadCloud(std::string_view datas, std::string_view source) {
     try {
+        if (datas.size() > kMaxSaveFileBytes)
+            throw ContentError(fmt::format("its {} bytes are more than any save could be", datas.size()));
         const std::optional<Dictionary> payload = Util::Serialization::GetDeserialize(datas);
         if (!payload) throw ContentError("it holds nothing");
         std::vector<Change> changes;
@@ -87,10 +92,12 @@ std::optional<std::vector<Change>> ReadCloud(std::string_view datas) {
             if (field.cloud) changes.push_back(field.cloud->readFrom(*payload));
         }
         return changes;
-    } catch (const ContentError& error) {
-        Log::Error("The cloud save cannot be read: {}", error.what());
-        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        Log::Error("{} cannot be read: there is not enough memory for it", source);
+    } catch (const std::exception& error) {
+        Log::Error("{} cannot be read: {}", source, error.what());
     }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -132,13 +139,15 @@ std::string GetCloudSaveData() {
     return Util::Serialization::GetSerialize(std::move(payload));
 }
 
-bool CheckCloud(std::string_view datas) {
-    return ReadCloud(datas).has_value();
+bool CheckCloud(std::string_view datas, std::string_view source) {
+    return ReadCloud(datas, source).has_value();
 }
 
 bool LoadCloud(std::string_view datas) {
-    const std::optional<std::vector<Change>> changes = ReadCloud(datas);
+    const std::optional<std::vector<Change>> changes = ReadCloud(datas, kCloudSave);
     if (!changes) return false;
+    // Room for the lists that are let go, so that nothing can fail once the first record has been replaced.
+    g_replaced.reserve(g_replaced.size() + changes->size());
     for (const Change& change : *changes) change();
     return true;
 }

@@ -40,14 +40,16 @@ void Upload() {
 
 void Apply(const std::string& payload) {
     UIManager::Instance().CloseAllPopup();
-    Controller::Setting::LoadCloudData(payload);
+    // It was read once already, so only a lack of memory can stop it now; then the progress stays as it was.
+    if (!Controller::Setting::LoadCloudData(payload)) return UIPopupNotice::Tell(Translate("Normal97"));
     UIManager::Instance().SetScene<SceneLobby>();
 }
 
 void Download() {
     Service().LoadData([](bool isSuccess, const std::string& payload, const std::string& error) {
         if (!isSuccess) return UIPopupNotice::Tell(TwoLines(Translate("Normal97"), error));
-        if (!Save::CheckCloud(payload)) return UIPopupNotice::Tell(Translate("Normal97"));
+        if (!Save::CheckCloud(payload, Format("The cloud save {0}", kSaveFileName)))
+            return UIPopupNotice::Tell(Translate("Normal97"));
 
         // The notice says that the save is loaded, so the back key must load it too.
         const Action apply = [payload] { Apply(payload); };

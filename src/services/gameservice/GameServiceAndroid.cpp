@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr char kSaveName[] = "saveFile";
 constexpr int kFullyDone = 100;
 
 std::string ErrorText(SavedGameStatus status) {
@@ -75,7 +74,7 @@ void GameServiceAndroid::LoadData(LoadResult actionLoadResult) {
 }
 
 void GameServiceAndroid::LoadSaveData(Action onComplete) {
-    m_platform.Open(kSaveName, IGamePlatform::Source::CacheOrNetwork, IGamePlatform::Conflict::KeepLongestPlayed,
+    m_platform.Open(kSaveFileName, IGamePlatform::Source::CacheOrNetwork, IGamePlatform::Conflict::KeepLongestPlayed,
                     [=, this](SavedGameStatus status, const SavedGame& game) {
                         if (status != SavedGameStatus::Success) return;
                         SetSavedGame(game);

@@ -12,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Singleton.h"
+#include "services/gameservice/IGameService.h"
 #include "services/native/SDKSettings.h"
 
 REGISTER_COMPONENT(LocalGamePlatform);
@@ -110,6 +111,11 @@ void LocalGamePlatform::Commit(const SavedGame& game, const std::string& descrip
 void LocalGamePlatform::Read(const SavedGame& game, std::function<void(SavedGameStatus, const std::string&)> onAnswer) {
     AnswerLater([=, this] {
         const std::string path = PathOf(game.name);
+        std::error_code error;
+        if (const uintmax_t size = std::filesystem::file_size(path, error); !error && size > kMaxSaveFileBytes) {
+            Log::Error("Cannot read {}: its {} bytes are more than any save could be", path, size);
+            return onAnswer(SavedGameStatus::ReadError, "");
+        }
         const std::optional<std::string> content = m_fault == Fault::Read ? std::nullopt : Files::Read(path);
         if (content) return onAnswer(SavedGameStatus::Success, *content);
         Log::Warning("Cannot read {}", path);

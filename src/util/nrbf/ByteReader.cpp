@@ -45,10 +45,15 @@ Value ByteReader::TakePrimitive(PrimitiveType type) {
         case PrimitiveType::Int32: return Take<int>();
         case PrimitiveType::DateTime: return TakeDateTime();
     }
-    const auto number = static_cast<size_t>(type);
-    Require(number < std::size(kPrimitiveSizes) && kPrimitiveSizes[number] > 0, "an unsupported primitive");
-    TakeBytes(kPrimitiveSizes[number]);
+    const size_t width = WidthOf(type);
+    Require(width > 0, "an unsupported primitive");
+    TakeBytes(width);
     return {};
+}
+
+size_t ByteReader::WidthOf(PrimitiveType type) {
+    const auto number = static_cast<size_t>(type);
+    return number < std::size(kPrimitiveSizes) ? kPrimitiveSizes[number] : 0;
 }
 
 std::string_view ByteReader::TakeBytes(uint64_t count) {

@@ -23,6 +23,11 @@ public:
     }
     std::string TakeString();
     Value TakePrimitive(PrimitiveType type);
+    /// Of a primitive that keeps its place in a stream; 0 for one that has no fixed width.
+    static size_t WidthOf(PrimitiveType type);
+
+    /// The bytes not yet taken.
+    size_t Remaining() const { return m_rest.size(); }
 
 private:
     std::string_view TakeBytes(uint64_t count);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "util/nrbf/ByteReader.h"
@@ -9,6 +10,8 @@ namespace {
 
 /// How deep records may lie in place inside one another.
 constexpr int kMaxDepth = 16;
+/// A member's name takes at least the byte of its length, and its type one more.
+constexpr size_t kLeastMemberBytes = 2;
 
 /// Reads a stream that nobody vouches for.
 class Reader {
@@ -23,6 +26,7 @@ public:
         if (m_graph.root.id != 0) m_references.insert(m_graph.root.id);
 
         for (RecordType record; (record = NextRecord()) != RecordType::MessageEnd;) ReadRecord(record, 0);
+        m_in.Require(m_in.Remaining() == 0, "bytes after the end");
         for (const int id : m_references) m_in.Require(m_graph.objects.contains(id), "a reference to nothing");
         return std::move(m_graph);
     }
@@ -41,8 +45,12 @@ private:
     void ReadLibraryId() { m_in.Require(m_libraries.contains(m_in.Take<int>()), "an unknown library"); }
 
     /// A run of nulls or a repeated class asks for room without spending bytes, so the whole stream has one allowance.
-    size_t Allow(int64_t count) {
+    /// Beyond that, a count must fit the bytes that are left, at `leastBytes` for each: room is made only for what the
+    /// stream can still hold.
+    size_t Allow(int64_t count, size_t leastBytes = 0) {
         m_in.Require(count >= 0 && static_cast<uint64_t>(count) <= m_slotsLeft, "an impossible count");
+        m_in.Require(leastBytes == 0 || static_cast<uint64_t>(count) <= m_in.Remaining() / leastBytes,
+                     "an impossible count");
         m_slotsLeft -= count;
         return count;
     }
@@ -94,7 +102,7 @@ private:
 
     std::shared_ptr<const Layout> ReadLayout(BinaryType kind) {
         Layout layout{{kind, m_in.TakeString()}};
-        layout.members.resize(Allow(m_in.Take<int>()));
+        layout.members.resize(Allow(m_in.Take<int>(), kLeastMemberBytes));
         for (Member& member : layout.members) member.name = m_in.TakeString();
         for (Member& member : layout.members) member.type.kind = m_in.Take<BinaryType>();
         for (Member& member : layout.members) member.type = ReadType(member.type.kind);
@@ -120,32 +128,36 @@ private:
     void ReadArray(RecordType record, Object& object, int depth) {
         if (record == RecordType::BinaryArray)
             m_in.Require(m_in.Take<uint8_t>() == kSingleArray && m_in.Take<int>() == 1, "an array of another shape");
-        const size_t length = Allow(m_in.Take<int>());
+        const int64_t length = m_in.Take<int>();
         BinaryType items = record == RecordType::ArraySinglePrimitive ? BinaryType::Primitive : BinaryType::Object;
         if (record == RecordType::BinaryArray) items = m_in.Take<BinaryType>();
 
         object.kind = Object::Kind::Array;
         object.layout = std::make_shared<Layout>(Layout{ReadType(items)});
+        // Objects may come as runs of nulls, which the stream's allowance keeps in bounds.
+        const Type& type = object.layout->type;
         ReadValues(
-            object, length, depth, [&](size_t) -> auto& { return object.layout->type; });
+            object, Allow(length, type.kind == BinaryType::Primitive ? ByteReader::WidthOf(type.primitive) : 0),
+            depth, [&](size_t) -> auto& { return type; });
     }
 
+    /// The values grow as they are read, so that a count which the bytes do not bear out costs nothing.
     template <class TypeAt>
     void ReadValues(Object& object, size_t count, int depth, TypeAt typeAt) {
-        object.values.resize(count);
-        for (size_t index = 0; index < count;) {
-            if (const Type& type = typeAt(index); type.kind == BinaryType::Primitive) {
-                object.values[index++] = m_in.TakePrimitive(type.primitive);
+        object.values.reserve(std::min(count, m_in.Remaining()));
+        while (object.values.size() < count) {
+            if (const Type& type = typeAt(object.values.size()); type.kind == BinaryType::Primitive) {
+                object.values.push_back(m_in.TakePrimitive(type.primitive));
                 continue;
             }
             const RecordType record = NextRecord();
             if (record == RecordType::ObjectNullMultiple256 || record == RecordType::ObjectNullMultiple) {
                 const size_t run =
                     record == RecordType::ObjectNullMultiple ? m_in.Take<uint32_t>() : m_in.Take<uint8_t>();
-                m_in.Require(run > 0 && run <= count - index, "a run of nulls that does not fit");
-                index += run;
+                m_in.Require(run > 0 && run <= count - object.values.size(), "a run of nulls that does not fit");
+                object.values.resize(object.values.size() + run);
             } else {
-                object.values[index++] = ReadRecord(record, depth);
+                object.values.push_back(ReadRecord(record, depth));
             }
         }
     }

@@ -127,15 +127,37 @@ TEST_F(SettingsTest, AGoodSaveIsAppliedEvenWhenTheBackKeyClosesItsNotice) {
     EXPECT_EQ(Player().cash, 77);
 }
 
-TEST_F(SettingsTest, ADamagedSaveIsReportedAndChangesNothing) {
+/// A stream of `size` bytes that begins a class of `members` members, each named nothing and typed as nothing.
+std::string ClassOfManyMembers(int members, size_t size) {
+    const auto number = [](int value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); };
+    std::string bytes =
+        '\0' + number(1) + number(-1) + number(1) + number(0) + '\x04' + number(1) + "\1A" + number(members);
+    bytes.resize(size);
+    return bytes;
+}
+
+TEST_F(SettingsTest, ADamagedOrHostileSaveIsReportedAndChangesNothing) {
     Player().coin = 55;
     const std::string before = Controller::Setting::SaveCloudData();
     const std::string good = ReadFixture("cloud-payload.bin");
-    for (const std::string& damaged : {good.substr(0, good.size() / 2), std::string("not a save"), std::string()}) {
+    const struct {
+        std::string bytes;
+        std::string notice;
+        std::string logged;
+    } cases[] = {
+        {good.substr(0, good.size() / 2), Translate("Normal97"), "The cloud save saveFile cannot be read: cut short"},
+        {"not a save", Translate("Normal97"), "saveFile cannot be read"},
+        {"", Translate("Normal97"), "saveFile cannot be read"},
+        {good + '\0', Translate("Normal97"), "saveFile cannot be read: bytes after the end"},
+        {ClassOfManyMembers(60'000, 1 << 16), Translate("Normal97"), "saveFile cannot be read: an impossible count"},
+        {ClassOfManyMembers(30'000'000, kMaxSaveFileBytes + 1), Translate("Normal97") + "\nReadError",
+         "saveFile: its 1048577 bytes are more than any save could be"},
+    };
+    for (const auto& [damaged, notice, logged] : cases) {
         ASSERT_TRUE(Files::Replace(CloudFile(), damaged));
         Download();
-        EXPECT_EQ(Notice(), Translate("Normal97"));
-        EXPECT_TRUE(LoggedError("cloud save"));
+        EXPECT_EQ(Notice(), notice);
+        EXPECT_TRUE(LoggedError(logged));
         Press("m_btnOK");
         EXPECT_EQ(TopPopup(), "UIPopupSetting");
         EXPECT_EQ(Controller::Setting::SaveCloudData(), before);
