@@ -182,7 +182,8 @@ void GameBallManager::CollectBall() {
         if (!ball->IsActive()) continue;
         Node& node = ball->GetNode();
         ball->StopBall();
-        ball->Slide(Util::Move::MoveByTime(&node, node.WorldPosition(), m_startBallPosi, true, kCollectSeconds), {});
+        ball->Slide(Util::Move::MoveByTime(&node, node.WorldPosition(), m_startBallPosi, true, kCollectSeconds),
+                    [this] { ShowArriveEffect(); });
     }
     m_coroutineCollect.Stop();
     m_coroutineCollect = Later(kCollectSeconds, [this] { m_isCollectComplete = true; });

@@ -48,6 +48,7 @@ void GameBallManager::AddBall(GameBallItem& ball, BALL_BELONG belong) {
 }
 
 void GameBallManager::MoveWaitBall() {
+    // A recall brings them here too, and the count has to read the pool that holds them now.
     m_isArriveBall = false;
     for (GameBallItem* ball : std::exchange(m_queueArriveBalls, {})) AddBall(*ball, BALL_BELONG::WAIT);
     for (GameBallItem* ball : std::exchange(m_listShotBalls, {})) AddBall(*ball, BALL_BELONG::WAIT);

@@ -123,6 +123,22 @@ TEST_F(Volley, ARecallBringsHomeTheFlyingAndTheWaiting) {
     EXPECT_EQ(CountLabel(), "x50");
 }
 
+TEST_F(Volley, ARecallAfterALandingKeepsTheCountInSightAndPulsesTheMarkerAsTheBallsComeIn) {
+    Play(Map());
+    const Node& marker = NodeOf(Balls(), "m_transdummyArriveBall");
+    Shoot(90);
+    ASSERT_TRUE(RunUntil([&] { return marker.IsActive(); }));
+    m_game->RetrieveBall();
+    RunSeconds(0.2);
+    EXPECT_EQ(CountLabel(), "x50");
+    EXPECT_TRUE(NodeOf(Balls(), "m_textBallCount").IsActive());
+    EXPECT_EQ(marker.Scale().x, 1) << "they are still on their way";
+
+    ASSERT_TRUE(RunUntil([&] { return marker.Scale().x > 1; }, 0.3));
+    EXPECT_TRUE(NodeOf(Balls(), "m_objArriveLight").IsActiveSelf());
+    EXPECT_EQ(CountLabel(), "x50");
+}
+
 TEST_F(Volley, ABallShotWhileItStillSlidesHomeFliesAndLands) {
     Play(Map());
     Shoot(20);
