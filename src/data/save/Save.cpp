@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "data/save/SaveLoad.h"
+#include "data/save/SaveRepair.h"
 #include "engine/core/Log.h"
 #include "services/gameservice/IGameService.h"
 #include "util/Serialization.h"
@@ -22,11 +23,15 @@ using Change = std::function<void()>;
 /// The lists that cloud loads replaced. A screen may hold a view from before one, whose record must stay harmless.
 std::vector<std::shared_ptr<void>> g_replaced;
 
+/// The keys whose values had to be mended, to be told once they are adopted.
+using Mended = std::vector<std::string_view>;
+
 template <class T>
-Change ReadChange(const Dictionary& payload, std::string_view key, T& field) {
+Change ReadChange(const Dictionary& payload, std::string_view key, T& field, Mended& mended) {
     std::optional<T> value = payload.Get<T>(key);
     if (!value) return [] {};
-    return [&field, other = std::make_shared<T>(Repaired(std::move(*value), key))] {
+    if (Repair(*value)) mended.push_back(key);
+    return [&field, other = std::make_shared<T>(std::move(*value))] {
         std::swap(field, *other);
         g_replaced.push_back(other);
     };
@@ -37,10 +42,12 @@ struct CloudSaveLoad {
     template <class T>
     CloudSaveLoad(T& field, std::string_view key)
         : addTo([&field, key](Dictionary& payload) { payload.Add(key, field); }),
-          readFrom([&field, key](const Dictionary& payload) { return ReadChange(payload, key, field); }) {}
+          readFrom([&field, key](const Dictionary& payload, Mended& mended) {
+              return ReadChange(payload, key, field, mended);
+          }) {}
 
     std::function<void(Dictionary&)> addTo;
-    std::function<Change(const Dictionary&)> readFrom;
+    std::function<Change(const Dictionary&, Mended&)> readFrom;
 };
 
 enum class Kept { InCloudToo, OnDevice };
@@ -80,22 +87,30 @@ const Field kFields[] = {
     {"UserData", UserData::localUserData, "localUserData", Kept::OnDevice},
 };
 
-/// All that a payload would change, or nothing when any of it is bad. `source` names the bytes in the log.
-std::optional<std::vector<Change>> ReadCloud(std::string_view datas, std::string_view source) {
+/// All that a payload would change, read whole and checked.
+struct CloudRead {
+    std::vector<Change> changes;
+    Mended mended;
+};
+
+/// Nothing when any of the payload is bad, or there is no memory to read it; the log then names the file and why.
+std::optional<CloudRead> ReadCloud(std::string_view datas) {
     try {
         if (datas.size() > kMaxSaveFileBytes)
             throw ContentError(fmt::format("its {} bytes are more than any save could be", datas.size()));
         const std::optional<Dictionary> payload = Util::Serialization::GetDeserialize(datas);
         if (!payload) throw ContentError("it holds nothing");
-        std::vector<Change> changes;
+        CloudRead read;
         for (const Field& field : kFields) {
-            if (field.cloud) changes.push_back(field.cloud->readFrom(*payload));
+            if (field.cloud) read.changes.push_back(field.cloud->readFrom(*payload, read.mended));
         }
-        return changes;
+        // Room for the lists that are let go, so that nothing can fail once the first record has been replaced.
+        g_replaced.reserve(g_replaced.size() + read.changes.size());
+        return read;
     } catch (const std::bad_alloc&) {
-        Log::Error("{} cannot be read: there is not enough memory for it", source);
+        Log::Error("The cloud save {} cannot be read: there is not enough memory for it", kSaveFileName);
     } catch (const std::exception& error) {
-        Log::Error("{} cannot be read: {}", source, error.what());
+        Log::Error("The cloud save {} cannot be read: {}", kSaveFileName, error.what());
     }
     return std::nullopt;
 }
@@ -139,16 +154,16 @@ std::string GetCloudSaveData() {
     return Util::Serialization::GetSerialize(std::move(payload));
 }
 
-bool CheckCloud(std::string_view datas, std::string_view source) {
-    return ReadCloud(datas, source).has_value();
+bool CheckCloud(std::string_view datas) {
+    return ReadCloud(datas).has_value();
 }
 
 bool LoadCloud(std::string_view datas) {
-    const std::optional<std::vector<Change>> changes = ReadCloud(datas, kCloudSave);
-    if (!changes) return false;
-    // Room for the lists that are let go, so that nothing can fail once the first record has been replaced.
-    g_replaced.reserve(g_replaced.size() + changes->size());
-    for (const Change& change : *changes) change();
+    const std::optional<CloudRead> read = ReadCloud(datas);
+    if (!read) return false;
+    for (const Change& change : read->changes) change();
+    for (const std::string_view key : read->mended)
+        Log::Warning("The cloud save's \"{}\" held values out of range, which have been mended", key);
     return true;
 }
 

@@ -39,10 +39,8 @@ std::optional<std::string> RecordAsJson(std::string_view key);
 
 /// The bytes that carry the progress to another device: all but the settings and the local user data.
 std::string GetCloudSaveData();
-/// How the log names a payload whose origin it is not told.
-inline constexpr char kCloudSave[] = "The cloud save";
-/// Whether LoadCloud would take these bytes. Changes nothing, and logs why not, naming the bytes `source`.
-[[nodiscard]] bool CheckCloud(std::string_view datas, std::string_view source = kCloudSave);
+/// Whether LoadCloud would take these bytes. Changes nothing, and logs why not.
+[[nodiscard]] bool CheckCloud(std::string_view datas);
 /// Replaces the records that the payload holds, in memory only; the views must be rebuilt afterwards. A bad payload is
 /// logged, changes nothing and gives false.
 [[nodiscard]] bool LoadCloud(std::string_view datas);

@@ -48,8 +48,7 @@ void Apply(const std::string& payload) {
 void Download() {
     Service().LoadData([](bool isSuccess, const std::string& payload, const std::string& error) {
         if (!isSuccess) return UIPopupNotice::Tell(TwoLines(Translate("Normal97"), error));
-        if (!Save::CheckCloud(payload, Format("The cloud save {0}", kSaveFileName)))
-            return UIPopupNotice::Tell(Translate("Normal97"));
+        if (!Save::CheckCloud(payload)) return UIPopupNotice::Tell(Translate("Normal97"));
 
         // The notice says that the save is loaded, so the back key must load it too.
         const Action apply = [payload] { Apply(payload); };

@@ -3,6 +3,7 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "engine/core/Calendar.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 
 namespace {
@@ -57,7 +58,10 @@ void GameServiceAndroid::ReportLeaderboard(int64_t score, const std::string& id)
 }
 
 void GameServiceAndroid::SaveData(const std::string& data, SaveResult actionSaveResult) {
-    if (!saveGameData) return Call(actionSaveResult, false, ErrorText(SavedGameStatus::NotOpen));
+    if (!saveGameData) {
+        Log::Warning("Cannot save to {}: it is not open", kSaveFileName);
+        return Call(actionSaveResult, false, ErrorText(SavedGameStatus::NotOpen));
+    }
     m_platform.Commit(*saveGameData, Device::FormatDateTime(Calendar::Now()), data, [=, this](SavedGameStatus status) {
         if (status != SavedGameStatus::Success) return Call(actionSaveResult, false, ErrorText(status));
         LoadSaveData([=] { Call(actionSaveResult, true, ""); });
@@ -65,7 +69,10 @@ void GameServiceAndroid::SaveData(const std::string& data, SaveResult actionSave
 }
 
 void GameServiceAndroid::LoadData(LoadResult actionLoadResult) {
-    if (!saveGameData) return Call(actionLoadResult, false, "", ErrorText(SavedGameStatus::NotOpen));
+    if (!saveGameData) {
+        Log::Warning("Cannot load {}: it is not open", kSaveFileName);
+        return Call(actionLoadResult, false, "", ErrorText(SavedGameStatus::NotOpen));
+    }
     LoadSaveData([=, this] {
         m_platform.Read(*saveGameData, [=](SavedGameStatus status, const std::string& data) {
             Call(actionLoadResult, status == SavedGameStatus::Success, data, ErrorText(status));

@@ -9,7 +9,7 @@
 
 /// The one saved game on the platform that holds the player's progress.
 inline constexpr char kSaveFileName[] = "saveFile";
-/// No save of the player's comes near this: a whole one is a few kilobytes. A larger one is refused unread.
+/// No save of the player's comes near this: a finished player's is some 54 KB. A larger one is refused unread.
 inline constexpr size_t kMaxSaveFileBytes = size_t{1} << 20;
 
 /// Sign-in, achievements, leaderboards and the cloud copy of the player's progress.

@@ -118,7 +118,8 @@ void LocalGamePlatform::Read(const SavedGame& game, std::function<void(SavedGame
         }
         const std::optional<std::string> content = m_fault == Fault::Read ? std::nullopt : Files::Read(path);
         if (content) return onAnswer(SavedGameStatus::Success, *content);
-        Log::Warning("Cannot read {}", path);
-        onAnswer(ModifiedTime(path).IsNever() ? SavedGameStatus::NotFound : SavedGameStatus::ReadError, "");
+        const bool isThere = !ModifiedTime(path).IsNever();
+        Log::Warning("Cannot read {}: {}", path, isThere ? "the file does not open" : "there is no such file");
+        onAnswer(isThere ? SavedGameStatus::ReadError : SavedGameStatus::NotFound, "");
     });
 }

@@ -1,9 +1,11 @@
 #include <set>
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "data/save/RecordsTest.h"
 #include "engine/core/Random.h"
+#include "services/gameservice/IGameService.h"
 #include "util/Serialization.h"
 
 namespace {
@@ -91,6 +93,30 @@ TEST_F(CloudPayloadTest, OneBadEntryAndNothingChanges) {
     EXPECT_EQ(SaveAndRead(), before);
 }
 
+TEST_F(CloudPayloadTest, ValuesOutOfRangeAreMendedAndToldOnlyOnceAdopted) {
+    Dictionary mendable("CaromCaper");
+    mendable.Add("userData", SaveUserData{.coin = 2'000'000'000});
+    Dictionary broken = mendable;
+    broken.Add("spy", Save::List<SavePlace>{{0}});
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Save::LoadCloud(GetSerialize(broken)));
+    EXPECT_TRUE(Save::CheckCloud(GetSerialize(mendable)));
+    EXPECT_TRUE(Save::LoadCloud(GetSerialize(mendable)));
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Save::UserData::userSave.coin, 999'999'999);
+    EXPECT_EQ(logged.find("mended"), logged.rfind("mended")) << logged;
+    EXPECT_THAT(logged, testing::HasSubstr(R"(The cloud save's "userData" held values out of range)"));
+    EXPECT_TRUE(LoggedError("spy"));
+}
+
+TEST_F(CloudPayloadTest, IsRefusedWhenItRunsOnOrIsLargerThanAnySave) {
+    EXPECT_FALSE(Save::CheckCloud(m_foreign + '\0'));
+    EXPECT_TRUE(LoggedError("The cloud save saveFile cannot be read: bytes after the end"));
+    EXPECT_FALSE(Save::CheckCloud(std::string(kMaxSaveFileBytes + 1, '\0')));
+    EXPECT_TRUE(LoggedError("its 1048577 bytes are more than any save could be"));
+}
+
 TEST_F(CloudPayloadTest, IsRefusedWhenCutAtAnyLength) {
     for (size_t length = 0; length < m_foreign.size(); ++length)
         ASSERT_THROW(Util::Serialization::GetDeserialize(m_foreign.substr(0, length)), ContentError) << length;
@@ -108,7 +134,7 @@ TEST_F(CloudPayloadTest, IsReadOrRefusedWithBytesChangedAtRandom) {
         refused += !Save::LoadCloud(bytes);
     }
     testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(LoggedError("The cloud save cannot be read"));
+    EXPECT_TRUE(LoggedError("The cloud save saveFile cannot be read"));
     EXPECT_GT(refused, 0);
     EXPECT_LT(refused, kTrials);
 }

@@ -75,19 +75,24 @@ def main():
     rows = json.loads(options.translations.read_text(encoding="utf-8"))
     refused = next(row["EN"] for row in rows if row["Item"] == "Normal97")
 
+    # Each case: bytes, members named, address space, notice, and how many megabytes the game may grow by over a
+    # small file that is no save. Refused unread, a file costs nothing; read as far as its bytes bear out, the reader
+    # holds some 48 bytes for each.
     cases = [
-        (30_000_000, 30_000_000, GiB, refused + "\nReadError"),
-        (300_000_000, 300_000_000, None, refused + "\nReadError"),
+        (10, 0, GiB, refused, 0),
+        (30_000_000, 30_000_000, GiB, refused + "\nReadError", 5),
+        (300_000_000, 300_000_000, None, refused + "\nReadError", 5),
         # As large as a save may be, so that the reader itself must refuse the count, or read as far as it is borne
         # out: each member takes at least two bytes.
-        (MiB, MiB, GiB, refused),
-        (MiB, (MiB - HEADER_BYTES) // 2, GiB, refused),
+        (MiB, MiB, GiB, refused, 50),
+        (MiB, (MiB - HEADER_BYTES) // 2, GiB, refused, 50),
     ]
     faults = []
+    baseline = None
     with tempfile.TemporaryDirectory() as folder:
         script = Path(folder) / "load.play"
         script.write_text(PLAY, encoding="utf-8")
-        for number, (size, members, limit, notice) in enumerate(cases):
+        for number, (size, members, limit, notice, growth) in enumerate(cases):
             profile = Path(folder) / f"profile{number}"
             (profile / "cloud").mkdir(parents=True)
             class_of_many_members(profile / "cloud" / "saveFile", members, size)
@@ -100,14 +105,16 @@ def main():
                 faults.append(f"{name}: the play failed\n{run.stdout}{run.stderr}")
                 continue
             shown, peak = "\n".join(lines[:-1]), int(lines[-1])
-            log = (profile / "carom.log").read_text(encoding="utf-8")
-            print(f"{name}: peak {peak} MB; notice {shown!r}")
+            baseline = peak if baseline is None else baseline
+            errors = [line for line in (profile / "carom.log").read_text(encoding="utf-8").splitlines()
+                      if "[error]" in line]
+            print(f"{name}: peak {peak} MB; notice {shown!r}; {errors[-1] if errors else 'nothing logged'}")
             if shown != notice:
                 faults.append(f"{name}: the notice reads {shown!r}, not {notice!r}")
-            if peak >= PEAK_MEGABYTES:
-                faults.append(f"{name}: a peak of {peak} MB")
-            if "saveFile" not in "".join(line for line in log.splitlines() if "[error]" in line):
-                faults.append(f"{name}: no error in the log names the file\n{log}")
+            if peak >= PEAK_MEGABYTES or peak > baseline + growth:
+                faults.append(f"{name}: a peak of {peak} MB, where {baseline} MB were held without it")
+            if len(errors) != 1 or "saveFile" not in errors[0]:
+                faults.append(f"{name}: the log does not name the file in one error: {errors}")
     if faults:
         sys.exit("\n".join(faults))
 
